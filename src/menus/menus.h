@@ -8,6 +8,9 @@ struct MenuFlow {
     void (*resumeLevel)() = nullptr;  // continue: back into the level left with Escape
     void (*quit)() = nullptr;         // yes to the quit question: desktop mode, free, exit 0
     void (*redraw)() = nullptr;       // one frame at once
+    // A level chosen on the level choice: starts it, or goes back to the main menu with the
+    // level in progress and the running total as they were when it cannot start.
+    bool (*startLevel)(int level) = nullptr;
 };
 
 // Puts every menu screen into the table of screens and keeps the flow.
@@ -28,3 +31,24 @@ void freeAllMenuTextures();
 void freeAllMenuLayouts();
 // Frees and loads again every loaded menu texture, so they take a new filter mode.
 void reloadMenuTextures();
+
+// The loading picture of a level (1 to 10; another number shows no level picture): built,
+// made the current screen and drawn once; freed when the level has loaded.
+void showLoadingPicture(int level);
+void freeLoadingPicture();
+void drawLoadingPicture();
+
+// The countdown before play: nothing for a second, then four pictures a second each. The
+// stage clock and the bee are held while it runs; it ends when its fifth second is drawn.
+void startCountdown();
+void countdownSecond();  // the one-second housekeeping tick
+void drawCountdown();    // over the world, every frame of play
+void freeCountdown();
+
+// After a level: the summary of its points (screen 9), loaded once and kept across levels.
+void showSummary();
+// The best scores (screen 10) of the current difficulty, with the name entry on the row the
+// level end won, if any.
+void showRecords();
+void typeIntoRecords(unsigned char c);  // every key typed while the best scores show
+void recordsSecond();                   // the one-second tick: the caret blinks
