@@ -9,21 +9,30 @@
 #include "core/projection.h"
 #include "menus/menu_pointer.h"
 #include "platform/data_paths.h"
+#include "core/game_flow.h"
+#include "core/game_state.h"
+#include "core/screens.h"
 #include "platform/display_mode.h"
+#include "platform/full_screen.h"
 #include "platform/input.h"
 #include "platform/signals.h"
 #include "platform/window.h"
 
 void DisplayRecord::queryMode() {
     platform::VideoMode mode;
-    if (windowedMode && platform::windowOpen()) {
-        // A window of its own: the game's screen is the window.
-        width = platform::windowWidth();
-        height = platform::windowHeight();
-    } else if (platform::queryCurrentMode(mode)) {
+    if (platform::queryCurrentMode(mode)) {
         width = mode.width;
         height = mode.height;
         bitsPerPixel = mode.bitsPerPixel;
+    }
+    if (platform::windowOpen()) {
+        // The game's screen is its window: a window of its own, or the full-screen window as
+        // the desktop really shows it.
+        const platform::ScreenArea window = platform::windowArea();
+        if (window.width > 0 && window.height > 0) {
+            width = window.width;
+            height = window.height;
+        }
     }
     setCentre();
 }
@@ -68,40 +77,70 @@ void DisplayRecord::takeScreen() {
     platform::installSignalHandlers();
 }
 
+namespace {
+
+bool sameSize(const platform::ScreenArea& a, const platform::ScreenArea& b) {
+    return a.width == b.width && a.height == b.height;
+}
+
+// The window over the game's monitor in the mode just set. Where the desktop does not show
+// the window in an emulated size (a compositor that does not scale X windows), the monitor's
+// own size comes back and the window covers that.
+void coverGameMonitor(int wantedWidth, int wantedHeight) {
+    const platform::ScreenArea area = platform::gameArea();
+    if (platform::coverArea(area)) return;
+    const platform::VideoMode desktop = platform::desktopMode();
+    const platform::ScreenArea shown = platform::windowArea();
+    if (platform::modeSwitched() && shown.width == desktop.width &&
+        shown.height == desktop.height && !sameSize(area, shown)) {
+        std::fprintf(stderr, "oxa: the desktop does not show the game's window at %dx%d; staying at %dx%d\n",
+                     wantedWidth, wantedHeight, desktop.width, desktop.height);
+        platform::restoreDesktopModeAndEmulation();
+        platform::coverArea(platform::gameArea());
+    }
+}
+
+}  // namespace
+
 void DisplayRecord::switchMode(const DisplayRecord& wanted) {
     int w = wanted.width;
     int h = wanted.height;
-    menuPointer.x = static_cast<float>(w / 2);
-    menuPointer.y = static_cast<float>(h / 2);
-    platform::ScreenArea area;
     if (!windowedMode) {
         platform::setMode({w, h, wanted.bitsPerPixel});
-        // Where the mode was not offered the window fills the game's monitor as it is.
-        area = platform::gameArea();
-        w = area.width;
-        h = area.height;
-        // Onto the game's monitor first, so that a window manager makes it full screen there.
-        platform::placeWindow(area.x, area.y);
+        // Where the mode was not offered the window covers the game's monitor as it is. The
+        // window manager, where one runs, fits a full-screen window itself: the window is
+        // never resized by hand then, which would take it out of full screen.
+        coverGameMonitor(w, h);
+        const platform::ScreenArea window = platform::windowArea();
+        w = window.width;
+        h = window.height;
+    } else {
+        glutReshapeWindow(w, h);
     }
-    // The pointer at the window's centre, where the flight reads "no turn, no climb" (the
-    // window's own, as the mode may not have been offered). Warped before the events are
-    // processed below, so the menus, not the flight, hear of the move.
+    menuPointer.x = static_cast<float>(w / 2);
+    menuPointer.y = static_cast<float>(h / 2);
+    // The pointer at the window's centre, where the flight reads "no turn, no climb". Warped
+    // before the events are processed below, so the menus, not the flight, hear of the move.
     platform::input().setCursor(w / 2, h / 2);
     glViewport(0, 0, w, h);
-    if (!windowedMode) glutFullScreen();
     projection.aspect = static_cast<float>(w) / static_cast<float>(h);
-    glutReshapeWindow(w, h);
     glutMainLoopEvent();
-    // Switched again while running, GLUT gives its full-screen window the size it had
-    // before: the window takes the mode's size here.
-    if (!windowedMode) {
-        platform::placeWindow(area.x, area.y, w, h);
-        glutMainLoopEvent();
-    }
     loadMenuPointer();
     drawOneFrame();
 }
 
+void followWindowSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (width == ekran.width && height == ekran.height) return;
+    // A window the player resized, or a full-screen window the desktop fitted anew: the
+    // 3-D view and the menus' box follow it (the menus refit at the next frame).
+    ekran.width = width;
+    ekran.height = height;
+    ekran.setCentre();
+    glViewport(0, 0, width, height);
+    if (medium.screen == ScreenPlaying) setPlayPerspective();
+}
+
 void DisplayRecord::restoreMode() {
-    platform::restoreDesktopMode();
+    platform::restoreDesktopModeAndEmulation();
 }

@@ -16,7 +16,7 @@ struct DisplayRecord {
     // a width or height of 0 or less, or (in a window) one larger than the desktop mode
     // read before keeps the desktop mode, with a one-line warning.
     void readScreenModeFile();
-    // Makes the window the game's full-screen window.
+    // From here on the game answers for the screen: whatever ends it restores the desktop.
     void takeScreen();
     // Puts the screen and window into the mode held by `wanted`.
     static void switchMode(const DisplayRecord& wanted);
@@ -30,6 +30,11 @@ struct DisplayRecord {
 };
 
 extern DisplayRecord ekran;
+
+// The window's new size from the window system (the player resized a window, or the
+// desktop fitted the full-screen window anew): the display record, the view and the
+// menus follow it.
+void followWindowSize(int width, int height);
 
 // Set by --windowed: a window of the mode's size, the display is never switched.
 extern bool windowedMode;

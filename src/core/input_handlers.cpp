@@ -27,16 +27,18 @@ void gameKeyboard(unsigned char key, int x, int y) {
     (void)y;
     if (key == '!') medium.showFps = !medium.showFps;
     if (key == '6') playEffect(SlotBounce);
-    if (medium.screen == ScreenPlaying && key == 27) {
-        medium.countdownActive = 0;
-        glh::kontrol.clock.gameState =
-            stageStopped;  // the level stays loaded; "continue" resumes it
-        showMainMenu();
-    }
+    if (medium.screen == ScreenPlaying && key == 27) pauseLevel();
     // The best scores' name entry hears every key after the two above: a '!' typed into a
     // name also shows the frame rate, a '6' also bounces.
     if (medium.screen == ScreenResults) typeIntoRecords(key);
     platform::postRedisplay();
+}
+
+void pauseLevel() {
+    if (medium.screen != ScreenPlaying) return;
+    medium.countdownActive = 0;
+    glh::kontrol.clock.gameState = stageStopped;  // the level stays loaded
+    showMainMenu();
 }
 
 void gamePassiveMotion(int x, int y) {

@@ -11,6 +11,7 @@
 #include "core/frame_time.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/input_handlers.h"
 #include "core/level_start.h"
 #include "core/play_run.h"
 #include "core/screens.h"
@@ -113,7 +114,14 @@ void idle() {
         if (platform::quitSignal()) quitGame(0);
         if (platform::stopRequested()) stopGame();
         medium.frameCounter += 1;
+        static bool wasFocused = true;
         const bool focused = platform::pollWindowFocus();
+        // A player who switches to another window, or minimizes the game, finds the level
+        // paused as Escape leaves it. Only a player at the window's own controls: a replay
+        // or the autopilot goes on as recorded.
+        if (wasFocused && !focused && &platform::input() == &platform::windowSystemInput())
+            pauseLevel();
+        wasFocused = focused;
         platform::confinePointer(medium.screen == ScreenPlaying && focused);
         if (!platform::scheduler().fixed() || idleWorkDue) idlePlayWork();
         platform::postRedisplay();

@@ -19,6 +19,7 @@
 #include "game/progress_file.h"
 #include "game/stage_settings.h"
 #include "menus/menus.h"
+#include "platform/display_mode.h"
 #include "platform/input.h"
 #include "platform/movie_player.h"
 #include "platform/scheduler.h"
@@ -100,6 +101,8 @@ void runGame(const Options& requested, int argc, char** argv) {
     keepExitStatus();
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     glutInitWindowSize(ekran.width, ekran.height);
+    const platform::ScreenArea monitor = platform::gameArea();
+    glutInitWindowPosition(monitor.x, monitor.y);  // on the game's monitor from the start
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutCreateWindow("OXA");
     platform::setWindowOpen(true);
@@ -132,6 +135,7 @@ void runGame(const Options& requested, int argc, char** argv) {
 
     registerFanout();
     callbackInteractor.keyboardFunc = gameKeyboard;
+    callbackInteractor.reshapeFunc = followWindowSize;
     addInteractor(&callbackInteractor, true);
     registerGameCallbacks();
     setUpRun(options);

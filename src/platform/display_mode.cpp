@@ -1,5 +1,6 @@
 #include "platform/display_mode.h"
 
+#include <GL/glx.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -23,6 +24,8 @@ DisplayLayout desktop;                 // as found at start
 std::optional<size_t> gameCrtcIndex;  // the game's monitor in `desktop`
 bool switched = false;
 bool restoreFailed = false;
+// A size XWayland emulates for the game's window, 0 x 0 when none.
+int emulatedWidth = 0, emulatedHeight = 0;
 
 bool connect() {
     if (connection) return true;
@@ -68,6 +71,31 @@ std::string sizeText(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
+// XWayland: the size for the game window's client alone, asked on that client's
+// connection. Its own full-screen window of that size is then scaled to the monitor.
+bool emulateMode(const VideoMode& wanted, const std::string& staying) {
+    const CrtcLayout& game = desktop.crtcs[*gameCrtcIndex];
+    Display* window = glXGetCurrentDisplay();
+    if (wanted.width == game.width && wanted.height == game.height) {
+        if (emulatedWidth && window) setCrtcMode(window, game, game.mode);
+        emulatedWidth = emulatedHeight = 0;
+        return true;
+    }
+    auto mode = pickMode(offeredModes(connection, game), wanted.width, wanted.height,
+                         modeRefresh(connection, game.mode));
+    if (!mode) {
+        say("the display does not offer " + sizeText(wanted.width, wanted.height) + staying);
+        return false;
+    }
+    if (!window || !setCrtcMode(window, game, mode->id)) {
+        say("the display refused " + sizeText(wanted.width, wanted.height) + staying);
+        return false;
+    }
+    emulatedWidth = wanted.width;
+    emulatedHeight = wanted.height;
+    return true;
+}
+
 }  // namespace
 
 bool queryCurrentMode(VideoMode& mode) {
@@ -75,6 +103,11 @@ bool queryCurrentMode(VideoMode& mode) {
     rememberDesktop();
     const int screen = DefaultScreen(connection);
     mode.bitsPerPixel = bitsPerPixelOfDepth(DefaultDepth(connection, screen));
+    if (emulatedWidth) {
+        mode.width = emulatedWidth;
+        mode.height = emulatedHeight;
+        return true;
+    }
     if (auto monitor = gameMonitorNow()) {
         mode.width = monitor->width;
         mode.height = monitor->height;
@@ -88,7 +121,10 @@ bool queryCurrentMode(VideoMode& mode) {
 
 ScreenArea gameArea() {
     if (!connect()) return {};
-    if (auto monitor = gameMonitorNow()) return {monitor->x, monitor->y, monitor->width, monitor->height};
+    if (auto monitor = gameMonitorNow()) {
+        if (emulatedWidth) return {monitor->x, monitor->y, emulatedWidth, emulatedHeight};
+        return {monitor->x, monitor->y, monitor->width, monitor->height};
+    }
     // No RandR: the whole screen, read fresh from the root window.
     Window root = 0;
     int x = 0, y = 0;
@@ -112,6 +148,7 @@ bool setMode(const VideoMode& wanted) {
         return false;
     }
     const CrtcLayout& game = desktop.crtcs[*gameCrtcIndex];
+    if (emulatesModes(connection, game)) return emulateMode(wanted, staying);
     auto mode = pickMode(offeredModes(connection, game), wanted.width, wanted.height,
                          modeRefresh(connection, game.mode));
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
@@ -143,6 +180,49 @@ bool setMode(const VideoMode& wanted) {
     return false;
 }
 
+bool sizeAvailable(int width, int height) {
+    const VideoMode desktopSize = desktopMode();
+    if (width == desktopSize.width && height == desktopSize.height) return true;
+    if (!connect() || !haveLayouts || !gameCrtcIndex) return false;
+    const CrtcLayout& game = desktop.crtcs[*gameCrtcIndex];
+    if (!pickMode(offeredModes(connection, game), width, height, 0)) return false;
+    if (emulatesModes(connection, game)) return true;
+    // The screen must have room for the game's monitor in that size beside the others.
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    screenSizeRange(connection, minWidth, minHeight, maxWidth, maxHeight);
+    const OfferedMode size{0, width, height, 0};
+    const DisplayLayout target = switchedLayout(desktop, *gameCrtcIndex, size, minWidth, minHeight);
+    return target.width <= maxWidth && target.height <= maxHeight;
+}
+
+VideoMode desktopMode() {
+    VideoMode mode;
+    if (!connect()) return mode;
+    rememberDesktop();
+    mode.bitsPerPixel = bitsPerPixelOfDepth(DefaultDepth(connection, DefaultScreen(connection)));
+    if (gameCrtcIndex) {
+        mode.width = desktop.crtcs[*gameCrtcIndex].width;
+        mode.height = desktop.crtcs[*gameCrtcIndex].height;
+    } else {
+        mode.width = desktop.width;
+        mode.height = desktop.height;
+        if (!haveLayouts || !mode.width) {
+            const ScreenArea area = gameArea();
+            mode.width = area.width;
+            mode.height = area.height;
+        }
+    }
+    return mode;
+}
+
+void restoreDesktopModeAndEmulation() {
+    restoreDesktopMode();
+    if (!emulatedWidth || !gameCrtcIndex) return;
+    if (Display* window = glXGetCurrentDisplay())
+        setCrtcMode(window, desktop.crtcs[*gameCrtcIndex], desktop.crtcs[*gameCrtcIndex].mode);
+    emulatedWidth = emulatedHeight = 0;
+}
+
 void restoreDesktopMode() {
     if (!switched || !connection) return;
     switched = false;
@@ -154,7 +234,7 @@ void restoreDesktopMode() {
 }
 
 bool modeSwitched() {
-    return switched;
+    return switched || emulatedWidth;
 }
 
 void finishDisplay() {

@@ -9,9 +9,14 @@
 // process started before the first switch (see display_watchdog.h). A restore reads the
 // layout again, checks the result and tries once more; a failure is said in one line.
 //
-// Where the wanted size is not offered (Xvfb offers one size only, Wayland none) or the
-// server has no RandR 1.3, the screen stays as it is and one line on stderr says so; the
-// caller then reads back the mode really in effect.
+// Where the wanted size is not offered (Xvfb offers one size only) or the server has no
+// RandR 1.3, the screen stays as it is and one line on stderr says so; the caller then
+// reads back the mode really in effect.
+//
+// XWayland (a Wayland desktop) offers sizes it only emulates: a size asked for there holds
+// for the game's own full-screen window, which the compositor scales to the monitor, and
+// the desktop never changes. The request is made on the game window's connection, whose
+// client the emulation belongs to; it ends with that connection at the latest.
 
 namespace platform {
 
@@ -36,10 +41,19 @@ ScreenArea gameArea();
 // stays. Returns true when the monitor now has the wanted size.
 bool setMode(const VideoMode& wanted);
 
-// Puts the desktop's layout back if the game changed it. Idempotent.
-void restoreDesktopMode();
+// Whether the game's monitor can show a size: the desktop's own, or one it offers.
+bool sizeAvailable(int width, int height);
 
-// True while the game's monitor is in a mode the game set.
+// The size the game's monitor has on the desktop, whatever the game switched it to.
+VideoMode desktopMode();
+
+// Puts the desktop's layout back if the game changed it. Idempotent. Safe in a signal
+// handler: an emulated size is left to end with the connection.
+void restoreDesktopMode();
+// The same, and an emulated size given back (not from a signal handler).
+void restoreDesktopModeAndEmulation();
+
+// True while the game's monitor is in a mode the game set (emulated ones included).
 bool modeSwitched();
 
 // The end of the process: the desktop's layout back, then the display watchdog told that

@@ -138,7 +138,7 @@ bool pollWindowFocus() {
     if (!focusConnection) {
         focusConnection = XOpenDisplay(nullptr);
         if (!focusConnection) return true;
-        XSelectInput(focusConnection, window, FocusChangeMask | KeyPressMask);
+        XSelectInput(focusConnection, window, FocusChangeMask | KeyPressMask | StructureNotifyMask);
         focused = hasFocusNow(focusConnection, window);
     }
     while (XPending(focusConnection)) {
@@ -157,6 +157,13 @@ bool pollWindowFocus() {
             if (letter && !focusGone && typedLetterHandler) typedLetterHandler(letter);
             continue;
         }
+        if (event.type == UnmapNotify) {  // minimized: the keys go with the window
+            focused = false;
+            focusGone = true;
+            releaseHeldKeys();
+            continue;
+        }
+        if (event.type != FocusIn && event.type != FocusOut) continue;
         // Focus moving between the window and a window inside it changes nothing.
         if (event.xfocus.detail == NotifyInferior) continue;
         if (event.type == FocusOut) {

@@ -54,8 +54,8 @@ void noteSpecialKey(int glutKey, bool down);
 bool steadyHeldKeys();
 
 // Whether the game window has the keyboard focus, from the X server's focus events (polled
-// once a frame, cheap when nothing changed). When the focus goes, every held key is let go:
-// the window will never hear their release.
+// once a frame, cheap when nothing changed); a minimized window has lost it. When the focus
+// goes, every held key is let go: the window will never hear their release.
 bool pollWindowFocus();
 
 // The letters of a Polish keyboard that X sends as keysyms beyond Latin-1 (ą ć ę ł ń ś ź ż

@@ -9,6 +9,8 @@
 
 #include "__SNG/dsutil.h"
 #include "platform/clock.h"
+#include "platform/display_mode.h"
+#include "platform/full_screen.h"
 #include "platform/data_paths.h"
 #include "platform/movie.h"
 
@@ -158,7 +160,7 @@ IntroResult playIntro(const IntroSettings& settings) {
     result.framesDecoded = 1;
 
     screen = Screen{};
-    if (settings.fullScreen) glutFullScreen();
+    if (settings.fullScreen) coverArea(gameArea());
     listen();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_DEPTH_TEST);

@@ -3,6 +3,7 @@
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace platform {
 
@@ -181,6 +182,48 @@ bool applyLayout(Display* display, const DisplayLayout& wanted) {
     XUngrabServer(display);
     XRRFreeScreenResources(resources);
     return !refused && !trap.failed();
+}
+
+bool emulatesModes(Display* display, const CrtcLayout& crtc) {
+    if (crtc.outputs.empty()) return false;
+    const Atom emulation = XInternAtom(display, "RANDR Emulation", True);
+    bool emulates = false;
+    if (emulation != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XRRGetOutputProperty(display, crtc.outputs[0], emulation, 0, 1, False, False,
+                                 AnyPropertyType, &type, &format, &count, &after,
+                                 &data) == Success &&
+            data && count == 1)
+            emulates = format == 32 ? *reinterpret_cast<long*>(data) != 0 : data[0] != 0;
+        if (data) XFree(data);
+    }
+    if (emulates) return true;
+    // XWayland before the property: its outputs are named XWAYLAND0, XWAYLAND1...
+    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, rootOf(display));
+    if (!resources) return false;
+    if (XRROutputInfo* info = XRRGetOutputInfo(display, resources, crtc.outputs[0])) {
+        emulates = std::string_view(info->name, static_cast<size_t>(info->nameLen))
+                       .starts_with("XWAYLAND");
+        XRRFreeOutputInfo(info);
+    }
+    XRRFreeScreenResources(resources);
+    return emulates;
+}
+
+bool setCrtcMode(Display* display, const CrtcLayout& crtc, RandrId mode) {
+    ErrorTrap trap(display);
+    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, rootOf(display));
+    if (!resources) return false;
+    std::vector<RROutput> outputs(crtc.outputs.begin(), crtc.outputs.end());
+    const bool accepted =
+        XRRSetCrtcConfig(display, resources, crtc.crtc, CurrentTime, crtc.x, crtc.y, mode,
+                         static_cast<Rotation>(crtc.rotation), outputs.data(),
+                         static_cast<int>(outputs.size())) == RRSetConfigSuccess;
+    XRRFreeScreenResources(resources);
+    return accepted && !trap.failed();
 }
 
 RestoreResult restoreLayout(Display* display, const DisplayLayout& saved, std::string& failure) {

@@ -32,6 +32,15 @@ void screenSizeRange(Display* display, int& minWidth, int& minHeight, int& maxWi
 // server refused a step; the caller reads the layout again to see where it stands.
 bool applyLayout(Display* display, const DisplayLayout& wanted);
 
+// True when the CRTC's outputs only emulate their other modes (XWayland): a mode asked
+// for holds for the asking client's own full-screen windows, which the compositor scales
+// to the monitor; the desktop and every other client keep the monitor's real mode.
+bool emulatesModes(Display* display, const CrtcLayout& crtc);
+
+// Asks for `mode` on the CRTC where it stands, in one request on `display`: where modes
+// are emulated, the connection of the window that is to be shown in it. False when refused.
+bool setCrtcMode(Display* display, const CrtcLayout& crtc, RandrId mode);
+
 // Puts `saved` back, checked and tried twice at most (see display_layout.h).
 RestoreResult restoreLayout(Display* display, const DisplayLayout& saved, std::string& failure);
 

@@ -50,23 +50,6 @@ void useGlutTimers() {
 
 namespace platform {
 
-void placeWindow(int x, int y) {
-    Display* display = glXGetCurrentDisplay();
-    Window window = glXGetCurrentDrawable();
-    if (!display || !window) return;
-    XMoveWindow(display, window, x, y);
-    XFlush(display);
-}
-
-void placeWindow(int x, int y, int width, int height) {
-    Display* display = glXGetCurrentDisplay();
-    Window window = glXGetCurrentDrawable();
-    if (!display || !window || width <= 0 || height <= 0) return;
-    XMoveResizeWindow(display, window, x, y, static_cast<unsigned>(width),
-                      static_cast<unsigned>(height));
-    XFlush(display);
-}
-
 unsigned long windowId() {
     return open ? glXGetCurrentDrawable() : 0;
 }
