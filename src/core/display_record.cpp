@@ -96,6 +96,7 @@ void coverGameMonitor(int wantedWidth, int wantedHeight) {
         std::fprintf(stderr, "oxa: the desktop does not show the game's window at %dx%d; staying at %dx%d\n",
                      wantedWidth, wantedHeight, desktop.width, desktop.height);
         platform::restoreDesktopModeAndEmulation();
+        platform::emulatedSizesNotShown();
         platform::coverArea(platform::gameArea());
     }
 }

@@ -26,6 +26,7 @@ bool switched = false;
 bool restoreFailed = false;
 // A size XWayland emulates for the game's window, 0 x 0 when none.
 int emulatedWidth = 0, emulatedHeight = 0;
+bool emulationShown = true;  // false once the desktop showed the window at its own size
 
 bool connect() {
     if (connection) return true;
@@ -83,7 +84,7 @@ bool emulateMode(const VideoMode& wanted, const std::string& staying) {
     }
     auto mode = pickMode(offeredModes(connection, game), wanted.width, wanted.height,
                          modeRefresh(connection, game.mode));
-    if (!mode) {
+    if (!mode || !emulationShown) {
         say("the display does not offer " + sizeText(wanted.width, wanted.height) + staying);
         return false;
     }
@@ -186,13 +187,17 @@ bool sizeAvailable(int width, int height) {
     if (!connect() || !haveLayouts || !gameCrtcIndex) return false;
     const CrtcLayout& game = desktop.crtcs[*gameCrtcIndex];
     if (!pickMode(offeredModes(connection, game), width, height, 0)) return false;
-    if (emulatesModes(connection, game)) return true;
+    if (emulatesModes(connection, game)) return emulationShown;
     // The screen must have room for the game's monitor in that size beside the others.
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
     screenSizeRange(connection, minWidth, minHeight, maxWidth, maxHeight);
     const OfferedMode size{0, width, height, 0};
     const DisplayLayout target = switchedLayout(desktop, *gameCrtcIndex, size, minWidth, minHeight);
     return target.width <= maxWidth && target.height <= maxHeight;
+}
+
+void emulatedSizesNotShown() {
+    emulationShown = false;
 }
 
 VideoMode desktopMode() {

@@ -44,6 +44,10 @@ bool setMode(const VideoMode& wanted);
 // Whether the game's monitor can show a size: the desktop's own, or one it offers.
 bool sizeAvailable(int width, int height);
 
+// The desktop does not show the game's window in the sizes it emulates (a compositor that
+// does not scale X windows): from now on only the desktop's own size is available.
+void emulatedSizesNotShown();
+
 // The size the game's monitor has on the desktop, whatever the game switched it to.
 VideoMode desktopMode();
 
