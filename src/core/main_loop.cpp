@@ -114,7 +114,7 @@ void idle() {
         if (platform::quitSignal()) quitGame(0);
         if (platform::stopRequested()) stopGame();
         medium.frameCounter += 1;
-        static bool wasFocused = true;
+        static bool wasFocused = false;  // a game that starts without the focus is not paused
         const bool focused = platform::pollWindowFocus();
         // A player who switches to another window, or minimizes the game, finds the level
         // paused as Escape leaves it. Only a player at the window's own controls: a replay
