@@ -27,6 +27,7 @@
 #include "menus/menus.h"
 #include "platform/input.h"
 #include "platform/scheduler.h"
+#include "platform/screen_saver.h"
 #include "platform/screenshot.h"
 #include "platform/signals.h"
 #include "platform/window.h"
@@ -123,6 +124,8 @@ void idle() {
             pauseLevel();
         wasFocused = focused;
         platform::confinePointer(medium.screen == ScreenPlaying && focused);
+        // A child who steers with keys touches no mouse: no screen saver while a level runs.
+        platform::holdOffScreenSaver(medium.screen == ScreenPlaying);
         if (!platform::scheduler().fixed() || idleWorkDue) idlePlayWork();
         platform::postRedisplay();
     });

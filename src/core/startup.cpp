@@ -25,6 +25,7 @@
 #include "platform/scheduler.h"
 #include "platform/screenshot.h"
 #include "platform/typed_keys.h"
+#include "platform/window_identity.h"
 #include "platform/window.h"
 
 namespace {
@@ -105,6 +106,7 @@ void runGame(const Options& requested, int argc, char** argv) {
     glutInitWindowPosition(monitor.x, monitor.y);  // on the game's monitor from the start
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutCreateWindow("OXA");
+    platform::setWindowIdentity();  // before anything asks for full screen
     platform::setWindowOpen(true);
     platform::reportFatalXErrors();
     glutDisplayFunc(display);  // the mode switch below already draws a frame

@@ -12,6 +12,7 @@
 #include "core/game_flow.h"
 #include "platform/display_mode.h"
 #include "platform/input.h"
+#include "platform/screen_saver.h"
 #include "platform/signals.h"
 
 namespace {
@@ -22,6 +23,7 @@ bool leaving = false;
 
 void quitGame(int exitCode) {
     leaving = true;
+    platform::holdOffScreenSaver(false);
     ekran.restoreMode();
     freeEverything();
     std::exit(exitCode);
@@ -59,6 +61,7 @@ void stopGame() {
     platform::releaseHeldKeys();
     const bool switched = platform::modeSwitched();
     ekran.restoreMode();
+    platform::holdOffScreenSaver(false);
     platform::flushWindowSystem();
     platform::stopNow();
     // Continued: the game's mode again, the window on its monitor, the pointer at its centre.

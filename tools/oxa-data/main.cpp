@@ -6,7 +6,8 @@
 // and the panel; --preview-creatures DIR the butterflies, dragonflies, fish and splashes;
 // --sounds DIR writes only the sound effects and the music; --film FILE only the start-up
 // film. --icons DIR writes the desktop icons (DIR/NxN/apps/oxa.png) that are installed
-// with the game.
+// with the game; --window-icon FILE the C++ table of the window's icon the game is built
+// with.
 
 #include <cstdio>
 #include <exception>
@@ -29,6 +30,7 @@
 #include "score_menu_art.h"
 #include "sounds.h"
 #include "stage_data.h"
+#include "window_icon_source.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +63,8 @@ int usage() {
                  "       oxa-data --preview-creatures DIR\n"
                  "       oxa-data --sounds DIR\n"
                  "       oxa-data --film FILE\n"
-                 "       oxa-data --icons DIR\n");
+                 "       oxa-data --icons DIR\n"
+                 "       oxa-data --window-icon FILE\n");
     return 2;
 }
 
@@ -95,6 +98,10 @@ int main(int argc, char** argv) {
         }
         if (argc == 3 && std::string(argv[1]) == "--icons") {
             writeDesktopIcons(argv[2]);
+            return 0;
+        }
+        if (argc == 3 && std::string(argv[1]) == "--window-icon") {
+            writeWindowIconSource(argv[2]);
             return 0;
         }
         if (argc == 3 && std::string(argv[1]) == "--png-textures") {
