@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The settings screen under Xorg with the dummy driver: 1024 x 768 -> 800 x 600 -> 1024 x 768
-# really switch the display (xrandr follows) and the yellow mark follows the mode; quitting
-# from 800 x 600 puts the desktop mode back with status 0. In a window (--windowed, Xvfb)
-# the window takes the size. The screenshots stay in the output folder to look at.
+# really switch the display (xrandr follows) and the yellow mark follows the mode; from
+# 800 x 600 the desktop item brings the desktop's 1024 x 768 back; quitting from 800 x 600
+# puts the desktop mode back with status 0. Under Xvfb (one size only) the sizes it cannot
+# give are dimmed and a click on them changes nothing. In a window (--windowed, Xvfb) the
+# window takes the size. The screenshots stay in the output folder to look at.
 source "$(dirname "$0")/lib.sh"
 
 shot() {
@@ -26,7 +28,9 @@ wait_mode() {
     fail "the screen is $(current_mode), expected $1 ($2)"
 }
 # yellow_on NAME ITEM OTHER: in screenshot NAME the resolution ITEM is yellow, OTHER white.
-res_rect=("27.32 43.88 36.82 40.9" "43.78 59.75 36.82 40.9" "60.32 78.28 36.82 40.8")
+# Item 3 is the desktop's own size.
+res_rect=("27.32 43.88 36.82 40.9" "43.78 59.75 36.82 40.9" "60.32 78.28 36.82 40.8"
+    "60.32 77.6 42.1 46.1")
 yellow_on() {
     local on off
     # shellcheck disable=SC2086
@@ -64,6 +68,24 @@ W=1024 H=768
 menu_at 40 12
 shot settings-back-to-1024
 yellow_on settings-back-to-1024 2 1
+yellow_on settings-back-to-1024 3 1
+
+# 800 x 600, then the desktop item: the desktop's own size again.
+menu_at 51 38.8
+menu_click
+wait_mode 800x600 "after choosing 800 x 600 for the desktop item"
+W=800 H=600
+menu_at 40 12
+shot settings-800-before-desktop
+yellow_on settings-800-before-desktop 1 3
+menu_at 69 44.5 # the desktop's size
+menu_click
+wait_mode 1024x768 "after choosing the desktop's size"
+W=1024 H=768
+menu_at 40 12
+shot settings-desktop
+yellow_on settings-desktop 3 1
+yellow_on settings-desktop 2 0
 
 # 800 x 600 again, back to the main menu, and quit: the desktop mode returns.
 menu_at 51 38.8
@@ -83,6 +105,49 @@ echo "settings under Xorg: 1024x768 -> 800x600 -> 1024x768 followed by xrandr; q
 kill "$SERVER_PID"
 wait "$SERVER_PID" 2>/dev/null || true
 SERVER_PID=""
+
+# Xvfb offers its one size: 640 x 480 and 800 x 600 are dimmed (grey, their words faded
+# into the card), and neither the pointer nor a click on them does anything.
+start_xvfb 1024x768
+start_game
+wid=$(wait_window)
+W=1024 H=768
+sleep 1.5
+menu_at 20 37
+menu_click
+# dimmed NAME LEFT RIGHT BOTTOM TOP: in screenshot NAME the rectangle is neither yellow
+# (blue stays) nor a plain item (whose dark words are near black).
+dimmed() {
+    local darkest blue
+    read -r darkest blue < <(convert "$OUT/$1.png" -crop "$(menu_crop "$2" "$3" "$4" "$5")" +repage \
+        -format '%[fx:int(minima*100)] %[fx:int(mean.b*100)]\n' info:)
+    ((darkest > 40 && blue > 60)) || fail "$1: $2..$3 is not dimmed (darkest $darkest, blue $blue)"
+}
+menu_at 40 12
+shot xvfb-settings
+yellow_on xvfb-settings 2 1
+yellow_on xvfb-settings 3 1
+for item in 0 1; do
+    read -r left right bottom top <<<"${res_rect[$item]}"
+    dimmed xvfb-settings "$left" "$right" "$bottom" "$top"
+    # The pointer near the right end: the left half still dimmed, not lit.
+    menu_at "$(awk -v r="$right" 'BEGIN { print r - 2 }')" 38.8
+    shot "xvfb-over-$item"
+    dimmed "xvfb-over-$item" "$left" "$(awk -v l="$left" -v r="$right" 'BEGIN { print (l + r) / 2 }')" "$bottom" "$top"
+    menu_click
+    [[ "$(current_mode)" == 1024x768 ]] || fail "xvfb: a click on item $item changed the screen"
+done
+menu_at 40 12
+shot xvfb-after-clicks
+yellow_on xvfb-after-clicks 2 1
+yellow_on xvfb-after-clicks 3 1
+! grep -q "staying at" "$OUT/game.err" || fail "xvfb: a dimmed item asked for a mode: $(cat "$OUT/game.err")"
+kill -TERM "$GAME_PID"
+wait_game_exit 10
+kill "$SERVER_PID"
+wait "$SERVER_PID" 2>/dev/null || true
+SERVER_PID=""
+echo "xvfb: 640x480 and 800x600 dimmed, not lit, no switch; 1024x768 and the desktop item yellow"
 
 # In a window the window takes the size; the display stays as it is.
 start_xvfb 1024x768

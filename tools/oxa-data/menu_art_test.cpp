@@ -18,6 +18,7 @@
 #include "play_menu_art.h"
 #include "score_menu_art.h"
 #include "settings_art.h"
+#include "text_table.h"
 
 namespace {
 
@@ -142,6 +143,42 @@ TEST_F(MenuArt, EveryButtonShowsItsWholeFaceOnItsHitRectangleAndLightsUpClearly)
         difference /= 3.0 * (box.x1 - box.x0) * (box.y1 - box.y0);
         EXPECT_GT(difference, 0.15) << "the lit face must look clearly different";
     }
+}
+
+TEST_F(MenuArt, TheDesktopItemComesAfterTheFirstTreesListsAndStandsOnBareCard) {
+    using namespace settingsMenu;
+    // A tree of the first release has lists 0 to 12; the desktop item is the one after.
+    EXPECT_EQ(firstItemList + back, 12);
+    EXPECT_EQ(firstItemList + desktopSize, 13);
+    ASSERT_EQ(settings.objects.size(), 14u);
+    const MenuRect desktop = items[desktopSize];
+    for (int k = 0; k < desktopSize; ++k) {
+        const MenuRect other = items[static_cast<size_t>(k)];
+        EXPECT_TRUE(desktop.right <= other.left || other.right <= desktop.left ||
+                    desktop.top <= other.bottom || other.top <= desktop.bottom)
+            << "overlaps item " << k;
+    }
+    // Half a unit round it the background shows the card alone in every language: no
+    // title ribbon, no shadow, no row name.
+    const std::vector<Colour> garden(menuCanvas::width * menuCanvas::height, hex(0x66bb6a));
+    const float unit = menuCanvas::pixelsPerUnit;
+    for (Language language : allLanguages) {
+        SCOPED_TRACE(languageCode(language));
+        setMenuLanguage(language);
+        const Image picture = settingsBackground(garden);  // stored t up
+        int notCard = 0;
+        for (float x = desktop.left - 0.5f; x < desktop.right + 0.5f; x += 1 / unit) {
+            for (float y = desktop.bottom - 0.5f; y < desktop.top + 0.5f; y += 1 / unit) {
+                const Colour c =
+                    picture.at(static_cast<int>(x * unit),
+                               menuCanvas::side - 1 - static_cast<int>((60 - y) * unit));
+                // Between the card's two colours, fffdf2 at its top and fff3c4 at its foot.
+                notCard += c.r < 0.99f || c.g < 0.94f || c.b < 0.75f;
+            }
+        }
+        EXPECT_EQ(notCard, 0);
+    }
+    setMenuLanguage(Language::english);
 }
 
 TEST_F(MenuArt, TheBackButtonsShowTheirOwnFaceNotThePagesOne) {

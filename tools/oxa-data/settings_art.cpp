@@ -113,11 +113,13 @@ Image settingsBackground(const std::vector<Colour>& garden) {
     const Box card{px(1.2f), rowOf(51), px(78.8f), rowOf(11)};
     shadow(image, card, px(2.5f), px(0.5f), 0.4f);
     plate(image, card, px(2.5f), px(0.6f), hex(0xff8f00), hex(0xfffdf2), hex(0xfff3c4));
-    // The title on a ribbon across the card's top edge, a gear beside it.
-    std::optional<TextRoom> room(std::in_place, Box{card.x0, rowOf(56), card.x1, rowOf(47)});
+    // The title on a ribbon across the card's top edge, a gear beside it; its shadow clear
+    // of the desktop item below its right end.
+    std::optional<TextRoom> room(std::in_place, Box{card.x0, rowOf(56.5f), card.x1, rowOf(47.5f)});
     const TextMask title = setTextToFit(texts.title, px(4), px(50));
     const float ribbonWidth = static_cast<float>(title.width) + px(14);
-    const Box ribbon{px(40) - ribbonWidth / 2, rowOf(56), px(40) + ribbonWidth / 2, rowOf(47)};
+    const Box ribbon{px(40) - ribbonWidth / 2, rowOf(56.5f), px(40) + ribbonWidth / 2,
+                     rowOf(47.5f)};
     shadow(image, ribbon, px(2), px(0.4f), 0.4f);
     plate(image, ribbon, px(2), px(0.5f), ink, hex(0xffd54f), hex(0xffa000));
     paintButtonIcon(image, ButtonIcon::gear, ribbon.x0 + px(3.6f), ribbon.cy(), px(5));

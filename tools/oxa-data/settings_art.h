@@ -14,7 +14,7 @@ std::vector<AtlasButton> settingsFaceAtlas();
 
 std::vector<LayoutElement> settingsLayout();
 
-// Paints the twelve faces onto a main menu atlas (upright, before it is flipped). The plain
+// Paints the thirteen faces onto a main menu atlas (upright, before it is flipped). The plain
 // faces are white, so that the game's yellow tint on what is chosen reads at once.
 void paintSettingsFaces(Image& atlas, bool lit);
 

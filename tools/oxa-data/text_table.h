@@ -29,9 +29,10 @@ struct PageLine {
     std::string text;  // may hold '\n' to break the line
 };
 
-// The settings screen: its title, the four rows' names, the twelve items in the order the
+// The settings screen: its title, the four rows' names, the thirteen items in the order the
 // screen lists them (three screen sizes, two colour depths, four filter modes as they stand
-// left to right, smoothing on and off, back), and a hint under the rows.
+// left to right, smoothing on and off, back, the desktop's own size), and a hint under the
+// rows.
 struct SettingsTexts {
     std::string title;
     std::vector<std::string> rows;
