@@ -125,6 +125,21 @@ start_openbox() {
 # start_mutter [WxH]: GNOME's compositor on a virtual monitor. It picks its XWayland display
 # itself (two numbers: the public one and one for its own services), says which in its log,
 # and writes an X authority file into the runtime folder.
+# await_display_in_log NAME PID LOG SED_SCRIPT ERRORS: waits up to 30 s for a compositor to
+# name its X display in LOG (the number SED_SCRIPT prints); sets LOGGED_DISPLAY. Fails if
+# the compositor ends first, quoting the end of ERRORS.
+await_display_in_log() {
+    local i
+    LOGGED_DISPLAY=""
+    for i in $(seq 1 150); do
+        LOGGED_DISPLAY=$(sed -n "$4" "$3" 2>/dev/null || true)
+        [[ -n $LOGGED_DISPLAY ]] && return 0
+        running "$2" || fail "$1 ended at its start: $(tail -5 "$5")"
+        sleep 0.2
+    done
+    fail "$1 named no X display within 30 s"
+}
+
 start_mutter() {
     local size=${1:-$DESKTOP_SIZE} pid number services i
     desktop_session bus
@@ -132,13 +147,8 @@ start_mutter() {
         --wayland-display=oxa-mutter >"$OUT/mutter.log" 2>&1 &
     pid=$!
     DESKTOP_PIDS+=("$pid")
-    for i in $(seq 1 150); do
-        number=$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$OUT/mutter.log" 2>/dev/null || true)
-        [[ -n $number ]] && break
-        running "$pid" || fail "mutter ended at its start: $(tail -5 "$OUT/mutter.log")"
-        sleep 0.2
-    done
-    [[ -n $number ]] || fail "mutter named no X display within 30 s"
+    await_display_in_log mutter "$pid" "$OUT/mutter.log" 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$OUT/mutter.log"
+    number=$LOGGED_DISPLAY
     services=$(sed -n 's/.*(using :\([0-9]*\) for managed services).*/\1/p' "$OUT/mutter.log")
     DESKTOP_LOCKS+=("/tmp/.X$number-lock" ${services:+"/tmp/.X$services-lock"})
     export DISPLAY=":$number" WAYLAND_DISPLAY=oxa-mutter
@@ -200,13 +210,8 @@ start_weston() {
         --debug --log="$OUT/weston.log" >"$OUT/weston.out" 2>&1 &
     pid=$!
     DESKTOP_PIDS+=("$pid")
-    for i in $(seq 1 150); do
-        number=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$OUT/weston.log" 2>/dev/null || true)
-        [[ -n $number ]] && break
-        running "$pid" || fail "weston ended at its start: $(tail -5 "$OUT/weston.out")"
-        sleep 0.2
-    done
-    [[ -n $number ]] || fail "weston named no X display within 30 s"
+    await_display_in_log weston "$pid" "$OUT/weston.log" 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$OUT/weston.out"
+    number=$LOGGED_DISPLAY
     DESKTOP_LOCKS+=("/tmp/.X$number-lock")
     export DISPLAY=":$number" WAYLAND_DISPLAY=oxa-weston
     unset XAUTHORITY
