@@ -1,6 +1,8 @@
 #pragma once
 // The game's own handlers of keys, pointer motion and mouse buttons.
 
+#include "menus/menu_action.h"
+
 void gameKeyboard(unsigned char key, int x, int y);
 void gamePassiveMotion(int x, int y);
 void gameMouse(int button, int state, int x, int y);
@@ -12,3 +14,7 @@ void pauseLevel();
 // Pointer position in window pixels to menu units (80 x 60, origin bottom left) in the 4:3
 // box of the display mode's size (not the window's), held at the box's edges.
 void toMenuUnits(int x, int y, float& mx, float& my);
+
+// A key or pad action in a menu screen: the screen's own handler first, then the common
+// highlight among its buttons (moved, pressed, or the screen's way back).
+void menuAction(MenuAction action);

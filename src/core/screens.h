@@ -4,6 +4,7 @@
 // takes no pointer input, for example).
 
 #include "core/game_state.h"
+#include "menus/menu_action.h"
 
 struct ScreenHandlers {
     void (*draw)() = nullptr;
@@ -11,6 +12,9 @@ struct ScreenHandlers {
     void (*hover)(float mx, float my) = nullptr;
     void (*hoverWhole)(int mx, int my) = nullptr;
     void (*click)(int button, int state, int x, int y) = nullptr;
+    // A key or pad action the screen handles itself (the best scores' letter board, say);
+    // false leaves it to the common highlight that moves among the screen's buttons.
+    bool (*action)(MenuAction action) = nullptr;
 };
 
 extern ScreenHandlers screenHandlers[screenCount];
