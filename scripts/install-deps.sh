@@ -11,7 +11,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     freeglut3-dev libglu1-mesa-dev libgl-dev libx11-dev libxrandr-dev libxfixes-dev
     libxss-dev libdbus-1-dev
-    libpng-dev libfreetype-dev libopenal-dev
+    libpng-dev libfreetype-dev libopenal-dev libsdl2-dev
     libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
     libgl1-mesa-dri fonts-dejavu-core fonts-comic-neue
 )

@@ -49,6 +49,7 @@ contains "$game" ./usr/games/oxa ./usr/games/oxa-check \
     ./usr/share/man/man6/oxa-check.6.gz ./usr/share/doc/oxa/copyright \
     ./usr/share/doc/oxa/changelog.gz ./usr/share/icons/hicolor/256x256/apps/oxa.png
 grep -q '^ Depends: .*libglut' "$check/info.txt" || { echo "no computed dependencies"; exit 1; }
+grep -q '^ Depends: .*libsdl2' "$check/info.txt" || { echo "oxa does not need SDL2 for its game pads"; exit 1; }
 grep -q '^ Depends: oxa-data (= ' "$check/info.txt" || { echo "oxa does not need oxa-data"; exit 1; }
 dpkg-deb -I "$data" | tee "$check/data-info.txt"
 grep -q '^ Architecture: all$' "$check/data-info.txt" || { echo "oxa-data is not for all"; exit 1; }

@@ -41,6 +41,9 @@ const char* const usageText =
     "  --autopilot-style S  with --autopilot: skilled (the default) plays to win; child\n"
     "                       flies to the nearest nectar and home again, turns slowly,\n"
     "                       reacts a moment late and never dodges a creature\n"
+    "  --pad-pilot          for tests: the autopilot flies every level through the\n"
+    "                       virtual game pad of OXA_VIRTUAL_PAD (stick and buttons),\n"
+    "                       the rest of the game is played as usual\n"
     "  --no-drawing         with --autopilot or --replay: the garden is not drawn, the\n"
     "                       game's rules run as they do when it is (quick tuning runs)\n"
     "  --menu-levels A-B    with --autopilot and no --level: start at level A, play up\n"
@@ -196,6 +199,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args, Options& option
             }
             options.childPilot = *style == "child";
             styleGiven = true;
+        } else if (arg == "--pad-pilot") {
+            options.padPilot = true;
         } else if (arg == "--no-drawing") {
             options.noDrawing = true;
         } else if (arg == "--record" || arg == "--replay" || arg == "--dump") {
@@ -266,6 +271,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args, Options& option
     }
     if (styleGiven && !options.autopilot) {
         error = "--autopilot-style goes with --autopilot";
+        return OptionsResult::Error;
+    }
+    if (options.padPilot && (options.autopilot || !options.replay.empty())) {
+        error = "--pad-pilot goes with no --autopilot, --bench or --replay";
         return OptionsResult::Error;
     }
     if (options.noDrawing && !options.autopilot && options.replay.empty()) {

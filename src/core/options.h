@@ -20,6 +20,7 @@ struct Options {
     bool autopilot = false;  // --autopilot: the autopilot plays
     bool childPilot = false;  // --autopilot-style child: it plays like a young child
     bool noDrawing = false;   // --no-drawing: the garden is not drawn, the rules run alone
+    bool padPilot = false;    // --pad-pilot: the autopilot flies through the virtual pad
     // --menu-levels A-B: with --autopilot and no --level, the levels played through the menus.
     int menuFirstLevel = 1, menuLastLevel = 10;
     // --games N: with the menus' autopilot, N whole games one after another, each at the

@@ -22,6 +22,7 @@
 #include "core/level_start.h"
 #include "core/main_loop.h"
 #include "core/menu_pilot.h"
+#include "core/pad_input.h"
 #include "core/replay_format.h"
 #include "core/screens.h"
 #include "core/stage_report.h"
@@ -137,9 +138,11 @@ void registerInputCallbacks() {
     glutMotionFunc([](int x, int y) { queueEvent({InputEvent::Drag, x, y}); });
     glutMouseFunc([](int b, int s, int x, int y) { queueEvent({InputEvent::Button, b, s, x, y}); });
     glutKeyboardFunc([](unsigned char k, int x, int y) {
+        noteSteeringLetter(k, true);
         for (char c : platform::typedKeys().take(k))
             queueEvent({InputEvent::Key, static_cast<unsigned char>(c), x, y});
     });
+    glutKeyboardUpFunc([](unsigned char k, int, int) { noteSteeringLetter(k, false); });
     platform::setTypedLetterHandler([](unsigned char letter) {
         queueEvent({InputEvent::Key, letter, 0, 0});
     });
@@ -149,6 +152,13 @@ void registerInputCallbacks() {
     });
     glutSpecialUpFunc([](int key, int, int) { platform::noteSpecialKey(key, false); });
 }
+
+// What the pads and steering keys do goes through the window system's events: straight to
+// the game in normal play, into the recording (and then to the game) while recording.
+const PadDelivery padsNow{[](unsigned char key) { fanoutKeyboard(key, 0, 0); }, gamePassiveMotion};
+const PadDelivery padsRecorded{
+    [](unsigned char key) { queueEvent({InputEvent::Key, key, 0, 0}); },
+    [](int x, int y) { queueEvent({InputEvent::PassiveMotion, x, y}); }};
 
 // This frame's input, from whoever plays.
 std::optional<FrameInput> nextFrameInput() {
@@ -256,6 +266,7 @@ void setUpRun(const Options& options) {
     run.viaMenus = options.autopilot && options.level == 0;
     setAutopilotStyle(options.childPilot ? AutopilotStyle::Child : AutopilotStyle::Skilled);
     if (options.noDrawing) setFrameDrawer(playFrameUndrawn);
+    if (options.padPilot) enablePadPilot();
     run.pilot.difficulty = options.difficulty;
     run.pilot.firstLevel = options.menuFirstLevel;
     run.pilot.lastLevel = options.menuLastLevel;
@@ -293,6 +304,8 @@ void beginFrame() {
     noteFrameStart(medium.screen == ScreenPlaying);
     ++run.framesStarted;
     if (run.player == Player::Recorded) keepPace();
+    if (run.player == Player::WindowSystem) readPadsAndKeys(padsNow);
+    if (run.player == Player::Recorded) readPadsAndKeys(padsRecorded);
     if (run.viaMenus && medium.screen == ScreenPlaying && medium.currentLevel != run.level) {
         // A level started from the menus: the autopilot forgets the last one.
         run.level = medium.currentLevel;

@@ -13,6 +13,7 @@
 #include "core/interactors.h"
 #include "core/level_start.h"
 #include "core/main_loop.h"
+#include "core/pad_input.h"
 #include "core/play_run.h"
 #include "core/scene_viewer.h"
 #include "core/top_level.h"
@@ -20,6 +21,7 @@
 #include "game/stage_settings.h"
 #include "menus/menus.h"
 #include "platform/display_mode.h"
+#include "platform/gamepad.h"
 #include "platform/input.h"
 #include "platform/movie_player.h"
 #include "platform/scheduler.h"
@@ -68,9 +70,11 @@ void registerGameCallbacks() {
     glutPassiveMotionFunc([](int x, int y) { guarded([=] { gamePassiveMotion(x, y); }); });
     glutMouseFunc([](int b, int s, int x, int y) { guarded([=] { gameMouse(b, s, x, y); }); });
     glutKeyboardFunc([](unsigned char k, int x, int y) {
+        noteSteeringLetter(k, true);
         for (char c : platform::typedKeys().take(k))
             guarded([=] { fanoutKeyboard(static_cast<unsigned char>(c), x, y); });
     });
+    glutKeyboardUpFunc([](unsigned char k, int, int) { noteSteeringLetter(k, false); });
     platform::setTypedLetterHandler([](unsigned char letter) { fanoutKeyboard(letter, 0, 0); });
     // The arrow keys' held state is polled by the flight: X's auto-repeat must not let go of
     // a held key between two presses. Typed keys repeat (the records' name entry); only
@@ -119,6 +123,8 @@ void runGame(const Options& requested, int argc, char** argv) {
         ekran.height = options.windowHeight;
     }
     medium.window = platform::windowId();
+    // A player's pads, from the film on; a replay or the autopilot plays without them.
+    if (!options.autopilot && options.replay.empty()) platform::startGamepads();
     if (introWanted(options)) playStartupFilm(options);
     ekran.takeScreen();
     DisplayRecord::switchMode(ekran);

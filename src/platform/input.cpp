@@ -15,6 +15,14 @@ namespace {
 class XInput : public InputSource {
   public:
     CursorPosition cursor() override {
+        if (steering.driving()) {
+            const PointerPosition steered =
+                steeringPointer(steering.turn(), steering.climb(), centreX, centreY);
+            return {steered.x, steered.y};
+        }
+        return realPointer();
+    }
+    CursorPosition realPointer() {
         Display* display = glXGetCurrentDisplay();
         Window window = glXGetCurrentDrawable();
         if (!display || !window) return {};
@@ -30,14 +38,22 @@ class XInput : public InputSource {
         Window window = glXGetCurrentDrawable();
         if (!display || !window) return;
         XWarpPointer(display, None, window, 0, 0, 0, 0, x, y);
+        lastPointer = {x, y};  // the game moved it, not the player
         // The motion the warp causes is queued before this returns, so the next pass over
         // the events delivers it, not some later frame.
         XSync(display, False);
     }
-    bool held(ArrowKey key) override { return key == ArrowKey::Up ? up : down; }
+    bool held(ArrowKey key) override {
+        return key == ArrowKey::Up ? up || padFasterHeld : down || padSlowerHeld;
+    }
 
     bool up = false;
     bool down = false;
+    SteeringKeys steeringKeys;
+    Steering steering;
+    bool padFasterHeld = false, padSlowerHeld = false;
+    int centreX = 0, centreY = 0;
+    CursorPosition lastPointer{-1, -1};  // where the real pointer was at the last frame
 };
 
 FedInput fedInput;
@@ -96,8 +112,49 @@ InputSource& windowSystemInput() {
 
 void noteSpecialKey(int glutKey, bool down) {
     if (down && focusGone) return;
-    if (glutKey == GLUT_KEY_UP) xInput.up = down;
-    if (glutKey == GLUT_KEY_DOWN) xInput.down = down;
+    SteeringKeys& keys = xInput.steeringKeys;
+    switch (glutKey) {
+        case GLUT_KEY_UP: xInput.up = down; break;
+        case GLUT_KEY_DOWN: xInput.down = down; break;
+        case GLUT_KEY_LEFT: keys.left = down; break;
+        case GLUT_KEY_RIGHT: keys.right = down; break;
+        case GLUT_KEY_PAGE_UP: keys.climb = down; break;
+        case GLUT_KEY_PAGE_DOWN: keys.sink = down; break;
+        default: break;
+    }
+}
+
+bool noteSteeringLetter(unsigned char key, bool down) {
+    if (down && focusGone) return false;
+    SteeringKeys& keys = xInput.steeringKeys;
+    switch (key) {
+        case 'a': case 'A': case 'q': case 'Q': keys.left = down; return true;
+        case 'd': case 'D': keys.right = down; return true;
+        case 'w': case 'W': case 'z': case 'Z': keys.climb = down; return true;
+        case 's': case 'S': keys.sink = down; return true;
+        default: return false;
+    }
+}
+
+void advanceSteering(const PadState& pad, float seconds, int centreX, int centreY) {
+    const CursorPosition pointer = xInput.realPointer();
+    const bool moved = xInput.lastPointer.x >= 0 &&
+                       (pointer.x != xInput.lastPointer.x || pointer.y != xInput.lastPointer.y);
+    xInput.lastPointer = pointer;
+    if (moved) xInput.steering.pointerMoved();
+    xInput.steering.advance(pad, xInput.steeringKeys, seconds);
+    xInput.padFasterHeld = padFaster(pad);
+    xInput.padSlowerHeld = padSlower(pad);
+    xInput.centreX = centreX;
+    xInput.centreY = centreY;
+}
+
+void noteNonPointerInput() {
+    xInput.steering.noteNonPointerInput();
+}
+
+bool pointerHidden() {
+    return xInput.steering.driving();
 }
 
 void setTypedLetterHandler(void (*handler)(unsigned char letter)) {
@@ -123,6 +180,7 @@ unsigned char windows1250OfPolishKeysym(unsigned long keysym) {
 void releaseHeldKeys() {
     xInput.up = false;
     xInput.down = false;
+    xInput.steeringKeys = {};
 }
 
 bool steadyHeldKeys() {

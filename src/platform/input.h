@@ -2,6 +2,13 @@
 // What the player does with the pointer and the arrow keys, from one source: the X server
 // in normal play, or a source a test, a replay or the autopilot feeds instead. The flight
 // code polls it every frame; nothing in the game reads the pointer or keys any other way.
+//
+// A game pad and the steering keys steer through the same two answers: while they drive,
+// the window system's source answers with the pointer position that steers as they do
+// (the centre plus the stick's share of the way to the edge), and the pad's faster and
+// slower buttons hold the Up and Down arrows. The real pointer takes over when it moves.
+
+#include "platform/pad_rules.h"
 
 namespace platform {
 
@@ -46,7 +53,22 @@ void setInputSource(InputSource* source);
 // wherever it stands (a window of its own, or a monitor away from the screen's origin);
 // arrow keys from GLUT's special and special-up callbacks.
 InputSource& windowSystemInput();
+// GLUT's special keys: the arrows, Page Up and Page Down.
 void noteSpecialKey(int glutKey, bool down);
+// A letter pressed or let go. In a level the letters steer as the arrows do: a or q turn
+// left, d right, w or z climb, s sinks (in either case; q and z for French keyboards). The
+// caller passes the presses of a level only, and every release. True for those letters.
+bool noteSteeringLetter(unsigned char key, bool down);
+
+// Once a frame, before the flight reads the source: the pads as they are now and the
+// seconds since the last frame, with the centre the pointer steers from (half the display
+// mode's size).
+void advanceSteering(const PadState& pad, float seconds, int centreX, int centreY);
+
+// Keys or a pad drive the game now, not the pointer: the menus hide their pointer, and a
+// level steers by the pad and keys. Cleared when the real pointer moves.
+void noteNonPointerInput();
+bool pointerHidden();
 
 // Makes X's auto-repeat send only repeated presses of a held key, no release before each
 // (detectable auto-repeat), so that typed keys repeat while an arrow key's held state

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/display_mode.h"
 #include "platform/full_screen.h"
+#include "platform/gamepad.h"
 #include "platform/data_paths.h"
 #include "platform/movie.h"
 
@@ -179,6 +180,8 @@ IntroResult playIntro(const IntroSettings& settings) {
     result.end = IntroEnd::Finished;
     while (!screen.stopped) {
         glutMainLoopEvent();
+        const PadPoll& pads = pollGamepads();
+        if (pads.wasPressed(PadButton::A) || pads.wasPressed(PadButton::Start)) screen.stopped = true;
         if (screen.stopped) break;
         const bool capturing = settings.captureFrame > 0;
         if (!more) {

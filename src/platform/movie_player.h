@@ -1,8 +1,8 @@
 #pragma once
 // The start-up film in the game's window: each picture at its time, filling the window with
-// its shape kept and black bars beside it, and its sound through the sound module. A key or
-// a mouse button ends it at once; a film that cannot be played is skipped with one line on
-// stderr.
+// its shape kept and black bars beside it, and its sound through the sound module. A key, a
+// mouse button, or a game pad's A or Start ends it at once; a film that cannot be played is
+// skipped with one line on stderr.
 
 #include <functional>
 #include <string>

@@ -1,0 +1,137 @@
+#include "core/pad_input.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/autopilot.h"
+#include "core/display_record.h"
+#include "core/game_state.h"
+#include "platform/clock.h"
+#include "platform/gamepad.h"
+#include "platform/input.h"
+
+namespace {
+
+using platform::PadButton;
+
+// Lifetime: the whole process.
+struct PadInput {
+    uint32_t lastFrameMs = 0;
+    bool started = false;
+    platform::CursorPosition steered{-1, -1};  // the pointer position the pad last steered to
+    platform::DirectionRepeat menuRepeat;
+    void (*menuAction)(MenuAction) = nullptr;
+    bool pilot = false;
+    bool pilotFlying = false;
+    int pilotLevel = -1;
+} pad;
+
+// A frame longer than this is a stall, not a key held.
+constexpr float longestFrameSeconds = 0.25f;
+
+float secondsSinceLastFrame() {
+    const uint32_t now = platform::timeGetTime();
+    const float seconds = pad.started ? static_cast<float>(now - pad.lastFrameMs) / 1000.0f : 0;
+    pad.started = true;
+    pad.lastFrameMs = now;
+    return std::min(seconds, longestFrameSeconds);
+}
+
+// The autopilot's hands on the virtual pad: the pointer it would move becomes a stick
+// pushed as far, the Up and Down keys become A and B.
+void flyThePadPilot() {
+    if (!pad.pilot || !platform::virtualPadPlugged()) return;
+    using platform::PadAxis;
+    if (medium.screen != ScreenPlaying) {
+        if (!pad.pilotFlying) return;
+        pad.pilotFlying = false;  // let go of the pad, once: the menus are the test's
+        platform::setVirtualPadAxis(PadAxis::LeftX, 0);
+        platform::setVirtualPadAxis(PadAxis::LeftY, 0);
+        platform::setVirtualPadButton(PadButton::A, false);
+        platform::setVirtualPadButton(PadButton::B, false);
+        return;
+    }
+    if (medium.currentLevel != pad.pilotLevel) {
+        pad.pilotLevel = medium.currentLevel;
+        resetAutopilot();
+    }
+    pad.pilotFlying = true;
+    const FrameInput hands = autopilotControls();
+    const float turn = (static_cast<float>(hands.cursorX) - ekran.centreX) / ekran.centreX;
+    const float climb = (ekran.centreY - static_cast<float>(hands.cursorY)) / ekran.centreY;
+    platform::setVirtualPadAxis(PadAxis::LeftX, platform::stickForResponse(turn));
+    platform::setVirtualPadAxis(PadAxis::LeftY, -platform::stickForResponse(climb));
+    platform::setVirtualPadButton(PadButton::A, hands.up);
+    platform::setVirtualPadButton(PadButton::B, hands.down);
+}
+
+void steerInLevel(const platform::PadPoll& poll, const PadDelivery& delivery) {
+    // Pulling the pad out pauses as Escape does: the child's hands are off the controls.
+    if (poll.unplugged || poll.wasPressed(PadButton::Start)) {
+        delivery.key(27);
+        return;
+    }
+    if (!platform::pointerHidden()) {
+        pad.steered = {-1, -1};
+        return;
+    }
+    const platform::CursorPosition at = platform::windowSystemInput().cursor();
+    if (at.x != pad.steered.x || at.y != pad.steered.y) delivery.motion(at.x, at.y);
+    pad.steered = at;
+}
+
+MenuAction menuMove(platform::PadDirection direction) {
+    switch (direction) {
+        case platform::PadDirection::Down: return MenuAction::Down;
+        case platform::PadDirection::Left: return MenuAction::Left;
+        case platform::PadDirection::Right: return MenuAction::Right;
+        default: return MenuAction::Up;
+    }
+}
+
+// The d-pad or the stick held moves the highlight, repeating; A presses, B and Start go
+// back.
+void moveInMenus(const platform::PadPoll& poll, float seconds) {
+    const platform::PadDirection direction = platform::padDirection(poll.state);
+    const int steps = pad.menuRepeat.advance(direction, seconds);
+    std::vector<MenuAction> actions(static_cast<size_t>(steps), menuMove(direction));
+    if (poll.wasPressed(PadButton::A)) actions.push_back(MenuAction::Press);
+    if (poll.wasPressed(PadButton::B) || poll.wasPressed(PadButton::Start))
+        actions.push_back(MenuAction::Back);
+    if (actions.empty()) return;
+    platform::noteNonPointerInput();
+    if (!pad.menuAction) return;
+    for (MenuAction action : actions) {
+        if (medium.screen == ScreenPlaying) return;  // a press started a level
+        pad.menuAction(action);
+    }
+}
+
+}  // namespace
+
+void readPadsAndKeys(const PadDelivery& delivery) {
+    const float seconds = secondsSinceLastFrame();
+    flyThePadPilot();
+    const platform::PadPoll& poll = platform::pollGamepads();
+    platform::advanceSteering(poll.state, seconds, static_cast<int>(ekran.centreX),
+                              static_cast<int>(ekran.centreY));
+    if (medium.screen == ScreenPlaying) {
+        steerInLevel(poll, delivery);
+        pad.menuRepeat.advance(platform::PadDirection::None, seconds);
+        return;
+    }
+    moveInMenus(poll, seconds);
+}
+
+void noteSteeringLetter(unsigned char key, bool down) {
+    if (down && medium.screen != ScreenPlaying) return;
+    platform::noteSteeringLetter(key, down);
+}
+
+void setPadMenuAction(void (*action)(MenuAction action)) {
+    pad.menuAction = action;
+}
+
+void enablePadPilot() {
+    pad.pilot = true;
+}
