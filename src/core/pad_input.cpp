@@ -22,6 +22,7 @@ struct PadInput {
     platform::DirectionRepeat menuRepeat;
     void (*menuAction)(MenuAction) = nullptr;
     bool pilot = false;
+    int pilotLastLevel = 10;
     bool pilotFlying = false;
     int pilotLevel = -1;
 } pad;
@@ -42,7 +43,7 @@ float secondsSinceLastFrame() {
 void flyThePadPilot() {
     if (!pad.pilot || !platform::virtualPadPlugged()) return;
     using platform::PadAxis;
-    if (medium.screen != ScreenPlaying) {
+    if (medium.screen != ScreenPlaying || medium.currentLevel > pad.pilotLastLevel) {
         if (!pad.pilotFlying) return;
         pad.pilotFlying = false;  // let go of the pad, once: the menus are the test's
         platform::setVirtualPadAxis(PadAxis::LeftX, 0);
@@ -132,6 +133,7 @@ void setPadMenuAction(void (*action)(MenuAction action)) {
     pad.menuAction = action;
 }
 
-void enablePadPilot() {
+void enablePadPilot(int lastLevel) {
     pad.pilot = true;
+    pad.pilotLastLevel = lastLevel;
 }

@@ -27,6 +27,7 @@ void noteSteeringLetter(unsigned char key, bool down);
 // pad moves no highlight.
 void setPadMenuAction(void (*action)(MenuAction action));
 
-// The pad pilot (--pad-pilot): the autopilot flies every level through the virtual pad,
-// setting its stick and buttons as a child's hands would, and the game reads the pad.
-void enablePadPilot();
+// The pad pilot (--pad-pilot): the autopilot flies the levels up to `lastLevel` through
+// the virtual pad, setting its stick and buttons as a child's hands would, and the game
+// reads the pad; past that level it lets go and the clock runs out.
+void enablePadPilot(int lastLevel);

@@ -266,7 +266,7 @@ void setUpRun(const Options& options) {
     run.viaMenus = options.autopilot && options.level == 0;
     setAutopilotStyle(options.childPilot ? AutopilotStyle::Child : AutopilotStyle::Skilled);
     if (options.noDrawing) setFrameDrawer(playFrameUndrawn);
-    if (options.padPilot) enablePadPilot();
+    if (options.padPilot) enablePadPilot(options.level ? 10 : options.menuLastLevel);
     run.pilot.difficulty = options.difficulty;
     run.pilot.firstLevel = options.menuFirstLevel;
     run.pilot.lastLevel = options.menuLastLevel;

@@ -132,6 +132,11 @@ TEST(CommandLine, ParsesEveryOptionAndRefusesTheRest) {
     EXPECT_EQ(parseOptions({"--autopilot", "--autopilot-style", "skilled"}, skilled, error),
               OptionsResult::Run);
     EXPECT_FALSE(skilled.childPilot);
+    Options padPilot;
+    EXPECT_EQ(parseOptions({"--pad-pilot", "--level", "1", "--once"}, padPilot, error),
+              OptionsResult::Run);
+    EXPECT_TRUE(padPilot.padPilot);
+    EXPECT_FALSE(padPilot.autopilot);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
@@ -141,6 +146,8 @@ TEST(CommandLine, ParsesEveryOptionAndRefusesTheRest) {
         {"--autopilot", "--autopilot-style", "baby"},
         {"--autopilot-style", "child"},
         {"--no-drawing", "--level", "1"},
+        {"--pad-pilot", "--autopilot"},
+        {"--pad-pilot", "--bench", "--level", "1"},
         {"--lang", "it"},
         {"--lang", "de_DE"},
         {"--lang", ""},

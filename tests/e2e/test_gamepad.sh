@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# A child with a game pad alone, through SDL's virtual pad (OXA_VIRTUAL_PAD feeds it):
+#   1. the start-up film ends on the pad's A;
+#   2. the whole game on the pad: New game, the difficulty, level 1 flown by the autopilot
+#      through the pad's stick and buttons (--pad-pilot), the pad pulled out mid-level (the
+#      level pauses) and plugged back (it goes on), the summary, level 2's clock run out, a
+#      name entered on the letter board, the best scores, then Quit;
+#   3. a level started at once (--level 1): the pad pulled out pauses it, and once the pad
+#      is back and the level continued, the autopilot wins it through the pad.
+# Step 2 moves the menus' highlight with the pad: it needs the menus' keys and the letter
+# board. Until the game hands the pad's menu moves to the menus (setPadMenuAction in
+# src/core/startup.cpp), step 2 stops after the film and says so, and step 3 continues
+# the level with a click.
+source "$(dirname "$0")/lib.sh"
+
+W=320 H=240
+start_xvfb 640x480
+copy_data
+mkfifo "$OUT/pad"
+exec 3<>"$OUT/pad" # held open both ways: the game never sees the feed end
+export OXA_VIRTUAL_PAD="$OUT/pad"
+
+pad() {
+    echo "$*" >&3
+    sleep 0.3
+}
+tap() {
+    pad press "$1"
+    pad release "$1"
+    sleep 0.5
+}
+# shot NAME: the game's window as the X server holds it.
+shot() {
+    sleep 0.3
+    xwd -id "$wid" -silent | convert xwd:- "$OUT/$1.png"
+}
+# changed A B: how many pixels differ between two screenshots.
+changed() {
+    local n
+    n=$(compare -metric AE -fuzz 3% "$OUT/$1.png" "$OUT/$2.png" null: 2>&1 || true)
+    echo "${n%%.*}"
+}
+same() {
+    local n
+    n=$(changed "$1" "$2")
+    ((n < 200)) || fail "$1 and $2 differ in $n pixels"
+}
+different() {
+    local n
+    n=$(changed "$1" "$2")
+    ((n > $3)) || fail "$1 and $2 differ in only $n pixels"
+}
+# wait_for_line FILE PATTERN SECONDS
+wait_for_line() {
+    local i
+    for i in $(seq 1 $(($3 * 10))); do
+        grep -q "$2" "$1" 2>/dev/null && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended early: $(cat "$OUT/game.err")"
+        sleep 0.1
+    done
+    fail "no '$2' in $1 within $3 s"
+}
+
+menus_take_the_pad=0
+grep -q 'setPadMenuAction(menuAction)' "${OXA_SOURCE:-$(dirname "$0")/../..}/src/core/startup.cpp" &&
+    menus_take_the_pad=1
+
+# 1. The film, ended by A.
+pad plug
+WITH_INTRO=1 start_game --window-size ${W}x${H} --nosound --pad-pilot --menu-levels 1-1 \
+    --fixed-step 33 --dump "$OUT/game.dump"
+wid=$(wait_window)
+sleep 1.5
+shot film
+tap a
+sleep 1
+shot main
+different film main 5000
+sleep 1
+shot main-later
+same main main-later # the film is over, not a picture of it
+echo "ok: the film ended on the pad's A"
+
+if ((menus_take_the_pad)); then
+    # 2. New game, difficulty 1 and level 1, each the highlighted button.
+    tap a
+    tap a
+    tap a
+    sleep 3
+    shot level
+    different main level 5000
+    # Pulled out mid-level: paused on the main menu as Escape leaves it.
+    pad unplug
+    sleep 1
+    shot paused
+    same main paused
+    # Back in, Continue (the highlighted button of a paused game): the level goes on.
+    pad plug
+    tap a
+    wait_for_line "$OUT/game.dump" '^level 01 difficulty 1 won' 300
+    # The summary; on to level 2, whose clock runs out with the pad let go.
+    sleep 2
+    tap a
+    wait_for_line "$OUT/game.dump" '^level 02 difficulty 1 time-up' 300
+    sleep 2
+    tap a # the last summary: on to the best scores and the letter board
+    sleep 1
+    # A name on the board: the highlighted letter twice, then the board's Done (Start).
+    tap a
+    tap a
+    tap start
+    sleep 1
+    shot records
+    tap b # back to the main menu
+    # Quit: up from New game wraps round to Quit; yes is the question's first button.
+    tap dpup
+    tap a
+    tap a
+    wait_game_exit 20
+    [[ $GAME_STATUS -eq 0 ]] || fail "the game ended with status $GAME_STATUS: $(cat "$OUT/game.err")"
+    [[ "$(grep -c . "$DATA_DIR/STA/eloper1.mtt")" -gt 0 ]] || fail "no progress written"
+    echo "ok: a whole game on the pad alone, the pad pulled out and back mid-level"
+else
+    echo "SKIPPED: the whole game on the pad (New game, difficulty, summary, letter board," \
+        "best scores, Quit) needs the menus' keys; the pad's menu moves reach no menu yet"
+    kill "$GAME_PID"
+    wait_game_exit 10
+fi
+
+# 3. Level 1 at once, flown by the autopilot through the pad; pulled out, it pauses.
+: >"$OUT/level.dump"
+pad plug
+start_game --window-size ${W}x${H} --nosound --pad-pilot --level 1 --once --fixed-step 33 \
+    --dump "$OUT/level.dump"
+wid=$(wait_window)
+sleep 2
+shot flying
+pad unplug
+sleep 1
+shot level-paused
+same main level-paused
+sleep 1
+shot level-still-paused
+same level-paused level-still-paused
+[[ ! -s "$OUT/level.dump" ]] || fail "the level ended while paused: $(cat "$OUT/level.dump")"
+pad plug
+if ((menus_take_the_pad)); then
+    tap a # Continue
+else
+    menu_at 20 44 # Continue
+    menu_click
+fi
+shot resumed
+different level-paused resumed 5000
+# A bad line in the feed is one clear line on stderr, naming the feed and its line, and
+# the game plays on.
+pad press q
+wait_for_line "$OUT/game.err" "^oxa: $OUT/pad:4: no button 'q'$" 10
+wait_for_line "$OUT/level.dump" '^level 01 difficulty 1 won' 300
+wait_game_exit 30
+[[ $GAME_STATUS -eq 0 ]] || fail "the game ended with status $GAME_STATUS: $(cat "$OUT/game.err")"
+cat "$OUT/level.dump"
+[[ $(wc -l <"$OUT/game.err") -eq 1 ]] || fail "unexpected messages: $(cat "$OUT/game.err")"
+echo "ok: level 1 won through the pad's stick and buttons; pulled out, the pad paused it"
