@@ -5,8 +5,9 @@
 #      through the pad's stick and buttons (--pad-pilot), the pad pulled out mid-level (the
 #      level pauses) and plugged back (it goes on), the summary, level 2's clock run out, a
 #      name entered on the letter board, the best scores, then Quit;
-#   3. a level started at once (--level 1): the pad pulled out pauses it, and once the pad
-#      is back and the level continued, the autopilot wins it through the pad.
+#   3. a level started at once (--level 1) and recorded: the pad pulled out pauses it, and
+#      once the pad is back and the level continued, the autopilot wins it through the
+#      pad; the recording, replayed without any pad, ends the level exactly as it went.
 # Step 2 moves the menus' highlight with the pad: it needs the menus' keys and the letter
 # board. Until the game hands the pad's menu moves to the menus (setPadMenuAction in
 # src/core/startup.cpp), step 2 stops after the film and says so, and step 3 continues
@@ -131,7 +132,7 @@ fi
 : >"$OUT/level.dump"
 pad plug
 start_game --window-size ${W}x${H} --nosound --pad-pilot --level 1 --once --fixed-step 33 \
-    --dump "$OUT/level.dump"
+    --dump "$OUT/level.dump" --record "$OUT/level.replay"
 wid=$(wait_window)
 sleep 2
 shot flying
@@ -162,3 +163,13 @@ wait_game_exit 30
 cat "$OUT/level.dump"
 [[ $(wc -l <"$OUT/game.err") -eq 1 ]] || fail "unexpected messages: $(cat "$OUT/game.err")"
 echo "ok: level 1 won through the pad's stick and buttons; pulled out, the pad paused it"
+
+# The recording holds the pad's steering as pointer positions and its pause as Escape:
+# replayed with no pad at all, the level ends the same.
+grep -q 'K:27,' "$OUT/level.replay" || fail "the pad's pause is not in the recording"
+unset OXA_VIRTUAL_PAD
+start_game --nosound --replay "$OUT/level.replay" --dump "$OUT/replayed.dump"
+wait_game_exit 300
+[[ $GAME_STATUS -eq 0 ]] || fail "the replay ended with status $GAME_STATUS: $(cat "$OUT/game.err")"
+diff "$OUT/level.dump" "$OUT/replayed.dump" || fail "the replay ended otherwise"
+echo "ok: the recording of the pad's level replays exactly"
