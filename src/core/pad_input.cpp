@@ -83,10 +83,14 @@ void steerInLevel(const platform::PadPoll& poll, const PadDelivery& delivery) {
 
 MenuAction menuMove(platform::PadDirection direction) {
     switch (direction) {
-        case platform::PadDirection::Down: return MenuAction::Down;
-        case platform::PadDirection::Left: return MenuAction::Left;
-        case platform::PadDirection::Right: return MenuAction::Right;
-        default: return MenuAction::Up;
+        case platform::PadDirection::Down:
+            return MenuAction::Down;
+        case platform::PadDirection::Left:
+            return MenuAction::Left;
+        case platform::PadDirection::Right:
+            return MenuAction::Right;
+        default:
+            return MenuAction::Up;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <cctype>
+
 #include "platform/window.h"
 
 namespace platform {
@@ -114,26 +116,49 @@ void noteSpecialKey(int glutKey, bool down) {
     if (down && focusGone) return;
     SteeringKeys& keys = xInput.steeringKeys;
     switch (glutKey) {
-        case GLUT_KEY_UP: xInput.up = down; break;
-        case GLUT_KEY_DOWN: xInput.down = down; break;
-        case GLUT_KEY_LEFT: keys.left = down; break;
-        case GLUT_KEY_RIGHT: keys.right = down; break;
-        case GLUT_KEY_PAGE_UP: keys.climb = down; break;
-        case GLUT_KEY_PAGE_DOWN: keys.sink = down; break;
-        default: break;
+        case GLUT_KEY_UP:
+            xInput.up = down;
+            break;
+        case GLUT_KEY_DOWN:
+            xInput.down = down;
+            break;
+        case GLUT_KEY_LEFT:
+            keys.left = down;
+            break;
+        case GLUT_KEY_RIGHT:
+            keys.right = down;
+            break;
+        case GLUT_KEY_PAGE_UP:
+            keys.climb = down;
+            break;
+        case GLUT_KEY_PAGE_DOWN:
+            keys.sink = down;
+            break;
+        default:
+            break;
     }
 }
 
+// The letters that steer, in either case: a, d, w and s where QWERTY has them, q and z
+// where AZERTY puts a and w.
+struct SteeringLetter {
+    char letter;
+    bool SteeringKeys::*key;
+};
+constexpr SteeringLetter steeringLetters[] = {
+    {'a', &SteeringKeys::left},  {'q', &SteeringKeys::left},  {'d', &SteeringKeys::right},
+    {'w', &SteeringKeys::climb}, {'z', &SteeringKeys::climb}, {'s', &SteeringKeys::sink},
+};
+
 bool noteSteeringLetter(unsigned char key, bool down) {
     if (down && focusGone) return false;
-    SteeringKeys& keys = xInput.steeringKeys;
-    switch (key) {
-        case 'a': case 'A': case 'q': case 'Q': keys.left = down; return true;
-        case 'd': case 'D': keys.right = down; return true;
-        case 'w': case 'W': case 'z': case 'Z': keys.climb = down; return true;
-        case 's': case 'S': keys.sink = down; return true;
-        default: return false;
+    const int letter = std::tolower(key);
+    for (const SteeringLetter& steering : steeringLetters) {
+        if (steering.letter != letter) continue;
+        xInput.steeringKeys.*steering.key = down;
+        return true;
     }
+    return false;
 }
 
 void advanceSteering(const PadState& pad, float seconds, int centreX, int centreY) {

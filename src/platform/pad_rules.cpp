@@ -109,12 +109,23 @@ int DirectionRepeat::advance(PadDirection held, float seconds) {
 
 namespace {
 
-constexpr const char* buttonNames[padButtonCount] = {
-    "a",         "b",          "x",           "y",            "back",
-    "guide",     "start",      "leftstick",   "rightstick",   "leftshoulder",
-    "rightshoulder", "dpup",   "dpdown",      "dpleft",       "dpright"};
-constexpr const char* axisNames[padAxisCount] = {"leftx",       "lefty",       "rightx",
-                                                 "righty",      "lefttrigger", "righttrigger"};
+constexpr const char* buttonNames[padButtonCount] = {"a",
+                                                     "b",
+                                                     "x",
+                                                     "y",
+                                                     "back",
+                                                     "guide",
+                                                     "start",
+                                                     "leftstick",
+                                                     "rightstick",
+                                                     "leftshoulder",
+                                                     "rightshoulder",
+                                                     "dpup",
+                                                     "dpdown",
+                                                     "dpleft",
+                                                     "dpright"};
+constexpr const char* axisNames[padAxisCount] = {"leftx",  "lefty",       "rightx",
+                                                 "righty", "lefttrigger", "righttrigger"};
 
 template <int N>
 int indexOf(const char* const (&names)[N], const std::string& name) {

@@ -28,8 +28,8 @@ TEST(PadRules, StickHasADeadZoneThenACurveUpToFull) {
         float axis, response;
     };
     const Case cases[] = {
-        {0, 0},       {0.1f, 0},        {-0.2f, 0},   {0.6f, 0.25f}, {-0.6f, -0.25f},
-        {1, 1},       {-1, -1},         {1.5f, 1},    {0.36f, 0.04f},
+        {0, 0}, {0.1f, 0}, {-0.2f, 0}, {0.6f, 0.25f},  {-0.6f, -0.25f},
+        {1, 1}, {-1, -1},  {1.5f, 1},  {0.36f, 0.04f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(stickResponse(c.axis), c.response, 1e-5f) << "axis " << c.axis;
@@ -181,7 +181,8 @@ TEST(PadRules, HeldDirectionRepeatsAfterADelayThenSteadily) {
     const Case cases[] = {{0.016f, 1}, {0.39f, 1}, {0.42f, 2}, {0.54f, 2},
                           {0.56f, 3},  {0.71f, 4}, {0.99f, 5}};
     for (const Case& c : cases)
-        EXPECT_EQ(stepsHeld(static_cast<int>(c.heldFor * 1000), 0.001f), c.steps) << c.heldFor << " s";
+        EXPECT_EQ(stepsHeld(static_cast<int>(c.heldFor * 1000), 0.001f), c.steps)
+            << c.heldFor << " s";
     // The same time held in frames of 16 ms and of 33 ms: the same steps.
     EXPECT_EQ(stepsHeld(33, 0.016f), 2);
     EXPECT_EQ(stepsHeld(16, 0.033f), 2);
