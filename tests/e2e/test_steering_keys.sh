@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Flying with the keyboard alone, as the recording of a level shows it: the Left arrow and
-# the letters d, Page Up (Prior) and s move the steering pointer from the centre to the
+# Flying with the keyboard alone, as the recording of a level shows it: the Left arrow, d,
+# Page Up (Prior) and s, then AZERTY's q and z, move the steering pointer from the centre to the
 # screen's edge over a short ramp (a few frames in between, not a jump) and back to the
 # centre at once when let go; each new height is also a pointer motion, so the bee's nose
 # follows as with a mouse. The real pointer moved takes the steering back.
@@ -22,6 +22,8 @@ hold Left
 hold d
 hold Prior
 hold s
+hold q
+hold z
 xdotool mousemove --window "$wid" 100 60
 sleep 0.5
 kill -TERM "$GAME_PID"
@@ -44,9 +46,13 @@ check_ramp x 0 "Left"
 check_ramp x 320 "d"
 check_ramp y 0 "Page Up"
 check_ramp y 240 "s"
+# AZERTY's left and climb: the pointer at the left edge, then at the top, after s.
+awk '{ print $1 " " $2 }' "$OUT/positions" | uniq | awk '
+    $2 == 240 { sunk = 1 } sunk && $1 == 0 { left = 1 } left && $1 == 160 && $2 == 0 { top = 1 }
+    END { exit !(sunk && left && top) }' || fail "q and z did not steer after s"
 # Back at the centre between the keys, and a pointer motion at each new height.
 grep -q '^[0-9]* 160 120 ' "$OUT/keys.replay" || fail "never back at the centre"
 grep -q 'M:160,0' "$OUT/keys.replay" || fail "no pointer motion at the top"
 # The real pointer takes over at the end.
 tail -1 "$OUT/positions" | grep -qx '100 60' || fail "the pointer did not take over: $(tail -1 "$OUT/positions")"
-echo "ok: arrows, letters and Page Up steer with a ramp; the pointer takes over again"
+echo "ok: arrows, QWERTY and AZERTY letters and Page Up steer with a ramp; the pointer takes over again"
