@@ -3,7 +3,11 @@
 
 #include "menus/menu_action.h"
 
+// Tab, Enter, Space and Escape drive the menus (Escape in a level pauses it); in the best
+// scores' name entry the typed characters go to the name.
 void gameKeyboard(unsigned char key, int x, int y);
+// The arrow keys (GLUT's special keys) move the menus' highlight.
+void gameSpecialKey(int key, int x, int y);
 void gamePassiveMotion(int x, int y);
 void gameMouse(int button, int state, int x, int y);
 

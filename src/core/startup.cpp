@@ -143,6 +143,7 @@ void runGame(const Options& requested, int argc, char** argv) {
 
     registerFanout();
     callbackInteractor.keyboardFunc = gameKeyboard;
+    callbackInteractor.specialFunc = gameSpecialKey;
     callbackInteractor.reshapeFunc = followWindowSize;
     addInteractor(&callbackInteractor, true);
     registerGameCallbacks();

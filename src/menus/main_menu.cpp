@@ -118,11 +118,11 @@ void MainMenu::loadPointer() {
 void MainMenu::drawPointer() {
     platform::hideSystemCursor();
     // A pointer wholly off the 80 x 60 screen (where a mode switch leaves it, at the window's
-    // centre in pixels, until the pointer first moves) draws no pixel. Its quad is not sent:
+    // centre in pixels, until the pointer first moves), or hidden, draws no pixel. Its quad is not sent:
     // on Mesa's software renderer its state alone would cost a shader on the first frame
     // that shows it, the loading picture of a level started with --level. The list's other
     // effects stay: blending off, the blend function, the last texture coordinate.
-    const bool offScreen = menuPointer.x + 3 < 0 || menuPointer.x - 2 > 80 ||
+    const bool offScreen = menuPointer.hidden || menuPointer.x + 3 < 0 || menuPointer.x - 2 > 80 ||
                            menuPointer.y + 1 < 0 || menuPointer.y - 4 > 60;
     inOverlay([this, offScreen] {
         glTranslatef(menuPointer.x - 2, menuPointer.y - 4, 0);

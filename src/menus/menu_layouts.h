@@ -155,6 +155,14 @@ constexpr MenuRect tabFace(int tab) {
             static_cast<float>(t.bottom), static_cast<float>(t.top + 1)};
 }
 inline constexpr MenuRect backButton{55.97f, 70, 2.93f, 8.08f};
+// The back button, then the tabs as the pointer takes them: a rectangle half a unit wider
+// on every side holds exactly the whole-number positions of a tab.
+inline constexpr std::array<MenuRect, 4> buttons{{
+    backButton,
+    {8.5f, 21.5f, 5.5f, 8.5f},
+    {24.5f, 37.5f, 5.5f, 8.5f},
+    {40.5f, 53.5f, 5.5f, 8.5f},
+}};
 inline constexpr int rowX = 5;
 constexpr int rowY(int k) {
     return 55 - 5 * k;  // k = 1 to 9

@@ -5,6 +5,7 @@
 struct MenuPointer {
     float x = 0;
     float y = 0;
+    bool hidden = false;  // while the keys or a pad drive the menus, until the mouse moves
 };
 
 extern MenuPointer menuPointer;
@@ -13,5 +14,6 @@ extern MenuPointer menuPointer;
 void loadMenuPointer();
 
 // The pointer's picture, 5 x 5 units, its tip 2 units in from the left and 1 down from the
-// top standing on the pointer position. Hides the system cursor each time.
+// top standing on the pointer position; nothing while hidden. Hides the system cursor each
+// time.
 void drawMenuPointer();

@@ -91,6 +91,8 @@ class ControlsPages : public PageScreen {
     ControlsPages();
     void draw() override;
     void onClick() override;
+    // Back to the main menu from either page.
+    void close();
 
     int pageCounter = 0;  // 0 the controls page, 1 and 2 the help page
 

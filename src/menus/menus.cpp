@@ -48,6 +48,12 @@ void connectMenus(const MenuFlow& menuFlow) {
     };
     screenHandlers[ScreenSettings] = floatPointerScreen<glh::menu_ust>();
     screenHandlers[ScreenControls] = wholePointerScreen<glh::menu_ste>();
+    // Its button turns to the help page first; Back leaves at once.
+    screenHandlers[ScreenControls].action = [](MenuAction action) {
+        if (action != MenuAction::Back) return false;
+        glh::menu_ste.close();
+        return true;
+    };
     screenHandlers[ScreenCredits] = wholePointerScreen<glh::menu_aut>();
     screenHandlers[ScreenDifficulty] = floatPointerScreen<glh::menu_try>();
     screenHandlers[ScreenLevelChoice] = floatPointerScreen<glh::menu_zrec>();

@@ -64,6 +64,10 @@ void ControlsPages::onClick() {
         ++pageCounter;
         return;
     }
+    close();
+}
+
+void ControlsPages::close() {
     pageCounter = 0;
     leave();
 }

@@ -35,15 +35,6 @@ class SummaryScreen : public MenuScreen {
     display_list lists_[summaryMenu::listCount];
 };
 
-// The tabs take whole-number pointer positions inclusively: a rectangle half a unit wider
-// on every side holds exactly those positions.
-inline constexpr std::array<MenuRect, 4> recordsButtons{{
-    recordsMenu::backButton,
-    {8.5f, 21.5f, 5.5f, 8.5f},
-    {24.5f, 37.5f, 5.5f, 8.5f},
-    {40.5f, 53.5f, 5.5f, 8.5f},
-}};
-
 class RecordsScreen : public MenuScreen {
   public:
     RecordsScreen();
@@ -58,7 +49,7 @@ class RecordsScreen : public MenuScreen {
     // Shows the current difficulty's table again (on opening).
     void showTableOfPlay();
 
-    ButtonRow buttons{recordsButtons, hoverOutside};
+    ButtonRow buttons{recordsMenu::buttons, hoverOutside};
     // The table on the screen: the table of play, or another difficulty's for looking only.
     const ProgressTable& shownTable() const { return showingOther_ ? other_ : tabwyn; }
 

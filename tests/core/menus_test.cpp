@@ -4,6 +4,7 @@
 
 #include "menus/menus.h"
 
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,10 +21,12 @@
 #include "core/screens.h"
 #include "game/kontrol.h"
 #include "game/progress_file.h"
+#include "menus/menu_keys.h"
 #include "menus/menu_pointer.h"
 #include "menus/menu_screens.h"
 #include "menus/play_screens.h"
 #include "menus/score_screens.h"
+#include "menus/settings_screen.h"
 #include "platform/clock.h"
 #include "platform/data_paths.h"
 #include "platform/scheduler.h"
@@ -56,6 +59,8 @@ class Menus : public testing::Test {
         glh::menu_one.buttons.setAll(0);
         glh::menu_ko.buttons.setAll(0);
         glh::menu_ste.pageCounter = 0;
+        menuPointer = MenuPointer{};
+        dropHighlight();
     }
     void TearDown() override {
         for (auto& handlers : screenHandlers) handlers = {};
@@ -70,6 +75,16 @@ class Menus : public testing::Test {
     static void click() {
         gameMouse(0, 0, 0, 0);
         gameMouse(0, 1, 0, 0);
+    }
+    // A typed key (Tab 9, Enter 13, Escape 27), an arrow key (GLUT's special keys).
+    static void key(unsigned char c) { gameKeyboard(c, 0, 0); }
+    static void arrow(int glutKey) { gameSpecialKey(glutKey, 0, 0); }
+    // The buttons lit on the main menu, as the drawing reads them.
+    static std::string litOnMainMenu() {
+        std::string lit;
+        for (int k = 0; k < mainMenu::buttonCount; ++k)
+            lit += glh::menu_one.buttons.lit(k) ? '*' : '.';
+        return lit;
     }
 };
 
@@ -400,6 +415,166 @@ TEST_F(Menus, TheFrameRateKeyStillWorksInTheNameEntry) {
     EXPECT_TRUE(medium.showFps);
     opera.editedRow = -1;
     tabwyn = ProgressTable{};
+}
+
+// The keys on the main menu: the first key, Enter too, only lights New game; the arrows and
+// Tab move the lit face with the pointer's own hover values; the mouse takes over again.
+TEST_F(Menus, TheKeysLightTheMainMenusButtonsAndTheMouseTakesOver) {
+    key(13);
+    EXPECT_EQ(medium.screen, ScreenMainMenu);
+    EXPECT_EQ(litOnMainMenu(), "*......");
+    EXPECT_TRUE(menuPointer.hidden);
+    EXPECT_EQ(glh::menu_one.buttons.value(mainMenu::newGame), hoverInside);
+    EXPECT_EQ(glh::menu_one.buttons.value(mainMenu::quit), hoverOutside);
+    arrow(GLUT_KEY_DOWN);
+    EXPECT_EQ(litOnMainMenu(), ".*.....");
+    arrow(GLUT_KEY_UP);
+    arrow(GLUT_KEY_UP);  // nothing above New game: it stays lit
+    arrow(GLUT_KEY_LEFT);
+    EXPECT_EQ(litOnMainMenu(), "*......");
+    for (int k = 0; k < 6; ++k) key(9);
+    EXPECT_EQ(litOnMainMenu(), "......*");
+    key(9);  // Tab wraps
+    EXPECT_EQ(litOnMainMenu(), "*......");
+
+    pointAt(10, 30);  // the mouse moves onto the controls
+    EXPECT_FALSE(menuPointer.hidden);
+    EXPECT_EQ(highlightedButton(), -1);
+    EXPECT_EQ(litOnMainMenu(), "...*...");
+    arrow(GLUT_KEY_DOWN);  // the keys start again from the first button
+    EXPECT_EQ(litOnMainMenu(), "*......");
+}
+
+// Enter presses the lit button with the screen's own click, press and release, so the
+// controls page turns to the help page and the next press goes back, as with the mouse.
+TEST_F(Menus, EnterPressesTheLitButtonAsAClickDoes) {
+    key(9);
+    for (int k = 0; k < 3; ++k) arrow(GLUT_KEY_DOWN);
+    key(' ');
+    ASSERT_EQ(medium.screen, ScreenControls);
+    EXPECT_EQ(glh::menu_ste.pageCounter, 0);
+    key(13);  // lights the page's button
+    EXPECT_EQ(glh::menu_ste.pageCounter, 0);
+    EXPECT_TRUE(glh::menu_ste.buttons.under(0));
+    key(13);
+    EXPECT_EQ(glh::menu_ste.pageCounter, 2);  // the help page
+    EXPECT_EQ(medium.screen, ScreenControls);
+    key(13);
+    EXPECT_EQ(medium.screen, ScreenMainMenu);
+    EXPECT_FALSE(loadedFlags.controls.textures);
+    EXPECT_EQ(litOnMainMenu(), ".......");  // a new screen: nothing lit until the next key
+
+    // The quit question: its first button is "no"; yes quits.
+    key(27);
+    ASSERT_EQ(medium.screen, ScreenQuit);
+    arrow(GLUT_KEY_RIGHT);
+    EXPECT_TRUE(glh::menu_ko.buttons.lit(quitMenu::no));
+    EXPECT_FALSE(glh::menu_ko.buttons.lit(quitMenu::yes));
+    arrow(GLUT_KEY_LEFT);
+    key(13);
+    // The game's quit ends at the press; the test's counts the release too, as a mouse
+    // click's would.
+    EXPECT_EQ(quits, 2);
+}
+
+// Escape takes each screen's own way back, and pauses a level as before.
+TEST_F(Menus, EscapeTakesEachScreensWayBack) {
+    struct Case {
+        int screen;
+        int pageCounter;
+        int after;
+    };
+    const Case cases[] = {
+        {ScreenMainMenu, 0, ScreenQuit},        {ScreenQuit, 0, ScreenMainMenu},
+        {ScreenControls, 0, ScreenMainMenu},    {ScreenControls, 2, ScreenMainMenu},
+        {ScreenCredits, 0, ScreenMainMenu},     {ScreenDifficulty, 0, ScreenMainMenu},
+        {ScreenLevelChoice, 0, ScreenDifficulty}, {ScreenResults, 0, ScreenMainMenu},
+        {ScreenSettings, 0, ScreenMainMenu},
+        // The summary's one button leads on, to the next level even: Escape does nothing.
+        {ScreenSummary, 0, ScreenSummary},
+    };
+    glh::menu_ust.actions.sizeAvailable = [](int, int) { return true; };
+    glh::menu_ust.actions.desktopSize = [] { return settingsMenu::Resolution{1024, 768}; };
+    glh::menu_zrec.buttons.setFromFlags(ProgressTable{}.unlocked);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        for (AssetFlags* flags :
+             {&loadedFlags.mainMenu, &loadedFlags.quit, &loadedFlags.controls,
+              &loadedFlags.credits, &loadedFlags.difficulty, &loadedFlags.levelChoice,
+              &loadedFlags.results, &loadedFlags.summary, &loadedFlags.settings})
+            *flags = {true, true};
+        medium.screen = c.screen;
+        glh::menu_ste.pageCounter = c.pageCounter;
+        key(27);
+        EXPECT_EQ(medium.screen, c.after);
+        EXPECT_EQ(glh::menu_ste.pageCounter, 0);
+    }
+    glh::menu_ust.actions = glh::SettingsScreen::gameActions;
+    EXPECT_EQ(quits, 0);
+}
+
+// In the name entry Space and Enter are the name's; Tab still moves the highlight, Enter
+// finishes the name, and the next Enter presses the lit button.
+TEST_F(Menus, TheNameEntryKeepsTheTypedKeys) {
+    loadedFlags.results = {true, true};
+    tabwyn = ProgressTable{};
+    opera.editedRow = 1;
+    showRecords();
+    ASSERT_EQ(medium.screen, ScreenResults);
+    for (char c : std::string("Ala ma")) key(static_cast<unsigned char>(c));
+    key(9);
+    EXPECT_TRUE(glh::menu_wyn.buttons.under(recordsMenu::back));
+    testing::internal::CaptureStderr();  // no progress file to write here
+    key(13);
+    EXPECT_EQ(medium.screen, ScreenResults);
+    EXPECT_EQ(tabwyn.names[1], "Ala ma");
+    EXPECT_EQ(opera.editedRow, -1);
+    arrow(GLUT_KEY_LEFT);
+    EXPECT_TRUE(glh::menu_wyn.buttons.lit(recordsMenu::tab3));
+    key(' ');  // another difficulty's table, for looking
+    EXPECT_NE(&glh::menu_wyn.shownTable(), &tabwyn);
+    key(27);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(medium.screen, ScreenMainMenu);
+    tabwyn = ProgressTable{};
+}
+
+// The level choice by keys: the first key lights the last open level, locked levels are
+// passed over, Enter starts the lit one.
+TEST_F(MenusWithProgressFiles, TheKeysChooseADifficultyAndALevel) {
+    static int started = 0;
+    MenuFlow flow = menuFlow();
+    flow.startLevel = [](int level) {
+        started = level;
+        return true;
+    };
+    connectMenus(flow);
+    ProgressTable played;
+    for (int k = 0; k < 3; ++k) played.unlocked[static_cast<size_t>(k)] = 1;
+    write(1, updatedProgressBytes("", played));
+    useTree();
+    key(13);
+    key(13);  // New game
+    ASSERT_EQ(medium.screen, ScreenDifficulty);
+    arrow(GLUT_KEY_DOWN);
+    EXPECT_TRUE(glh::menu_try.buttons.lit(difficultyMenu::easy));
+    key(13);
+    ASSERT_EQ(medium.screen, ScreenLevelChoice);
+    EXPECT_EQ(medium.difficulty, 1);
+    arrow(GLUT_KEY_RIGHT);
+    EXPECT_EQ(glh::menu_zrec.buttons.state(2), LevelButtons::underPointer);  // level 3
+    // Levels 4 and 5 are locked: nothing in line, the back button lies that way below.
+    arrow(GLUT_KEY_RIGHT);
+    EXPECT_EQ(highlightedButton(), levelMenu::backButton);
+    EXPECT_EQ(glh::menu_zrec.buttons.state(levelMenu::backButton), LevelButtons::underPointer);
+    EXPECT_EQ(glh::menu_zrec.buttons.state(2), LevelButtons::available);
+    arrow(GLUT_KEY_UP);
+    EXPECT_EQ(highlightedButton(), 2);
+    arrow(GLUT_KEY_LEFT);
+    EXPECT_EQ(glh::menu_zrec.buttons.state(1), LevelButtons::underPointer);  // level 2
+    EXPECT_EQ(glh::menu_zrec.buttons.state(2), LevelButtons::available);
+    key(13);
+    EXPECT_EQ(started, 2);
 }
 
 }  // namespace
