@@ -53,8 +53,8 @@ TEST(Latin2Letters, EveryKeysymGivesItsWindows1250LetterAndTheNameTakesIt) {
     // ó and Ó are Latin-1 and come through GLUT's own keyboard callback; plain letters,
     // Return and keys without a letter are not taken twice.
     // Nor are the caron and other dead keys, or Latin-2's signs (˘ ˇ ˝).
-    for (unsigned long other : {0xf3ul, 0xd3ul, 0xe1ul, 0x61ul, 0xff0dul, 0ul, 0xfe5aul, 0x1a2ul,
-                                0x1b7ul, 0x1bdul})
+    for (unsigned long other :
+         {0xf3ul, 0xd3ul, 0xe1ul, 0x61ul, 0xff0dul, 0ul, 0xfe5aul, 0x1a2ul, 0x1b7ul, 0x1bdul})
         EXPECT_EQ(platform::windows1250OfLatin2Keysym(other), 0) << other;
 }
 

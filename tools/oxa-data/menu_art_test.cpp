@@ -6,7 +6,6 @@
 #include "menu_art.h"
 
 #include <gtest/gtest.h>
-
 #include <iconv.h>
 
 #include <cmath>
@@ -291,7 +290,8 @@ TEST_F(MenuArt, TheAccentedGlyphsShowTheirCodePagesLetters) {
         char* inAt = in;
         char* outAt = out;
         size_t inLeft = 1, outLeft = sizeof out;
-        ASSERT_NE(iconv(fromWindows1250, &inAt, &inLeft, &outAt, &outLeft), static_cast<size_t>(-1));
+        ASSERT_NE(iconv(fromWindows1250, &inAt, &inLeft, &outAt, &outLeft),
+                  static_cast<size_t>(-1));
         const int glyph = gameFont::firstAccentedGlyph + static_cast<int>(k);
         EXPECT_EQ(fontCellText(glyph), std::string(out)) << k;
         EXPECT_EQ(gameFont::glyphFor(gameFont::accentedLetters[k]), glyph);
