@@ -44,9 +44,11 @@ std::string fontCellText(int glyph) {
     if (glyph == 46) return "%";
     if (glyph == 47) return "!";
     if (glyph == 48) return "?";
+    // Comic Neue has no T with a cedilla: Ţ shows as Ț, its comma below, the form Romanian
+    // writes it in.
     static const char* const accented[] = {"Á", "Â", "Ă", "Ä", "Ç", "Č", "Ď", "Đ", "É", "Ë", "Ě",
                                            "Í", "Î", "Ĺ", "Ľ", "Ň", "Ô", "Ő", "Ö", "Ŕ", "Ř", "Š",
-                                           "Ş", "Ť", "Ţ", "Ů", "Ú", "Ű", "Ü", "Ý", "Ž", "ß"};
+                                           "Ş", "Ť", "Ț", "Ů", "Ú", "Ű", "Ü", "Ý", "Ž", "ß"};
     static_assert(std::size(accented) == gameFont::accentedLetters.size());
     if (gameFont::isAccentedGlyph(glyph)) return accented[glyph - gameFont::firstAccentedGlyph];
     return "";

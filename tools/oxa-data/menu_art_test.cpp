@@ -280,7 +280,8 @@ TEST_F(MenuArt, TheFontHasInkInEveryGlyphCellAndNoneInTheBlank) {
     }
 }
 
-// Each accented glyph shows the letter its Windows-1250 byte stands for, in the menu font.
+// Each accented glyph shows the letter its Windows-1250 byte stands for, in the menu font
+// (a letter the font lacks would be drawn as nothing).
 TEST_F(MenuArt, TheAccentedGlyphsShowTheirCodePagesLetters) {
     iconv_t fromWindows1250 = iconv_open("UTF-8", "WINDOWS-1250");
     ASSERT_NE(fromWindows1250, reinterpret_cast<iconv_t>(-1));
@@ -293,7 +294,9 @@ TEST_F(MenuArt, TheAccentedGlyphsShowTheirCodePagesLetters) {
         ASSERT_NE(iconv(fromWindows1250, &inAt, &inLeft, &outAt, &outLeft),
                   static_cast<size_t>(-1));
         const int glyph = gameFont::firstAccentedGlyph + static_cast<int>(k);
-        EXPECT_EQ(fontCellText(glyph), std::string(out)) << k;
+        // Ţ is drawn as Ț, the font having no T with a cedilla.
+        const std::string letter = std::string(out) == "Ţ" ? "Ț" : std::string(out);
+        EXPECT_EQ(fontCellText(glyph), letter) << k;
         EXPECT_EQ(gameFont::glyphFor(gameFont::accentedLetters[k]), glyph);
         EXPECT_TRUE(lettersWithoutGlyph(fontCellText(glyph)).empty()) << out;
     }
