@@ -143,23 +143,23 @@ void RecordsScreen::drawBoard() {
                     quad(cx + 2.5f, b.bottom + 0.8f, cx + 3, b.bottom + 2.0f);
                     break;
                 case BoardKey::backspace:
-                    glBegin(GL_TRIANGLES);
+                    glBegin(GL_TRIANGLES);  // counter-clockwise, as every face drawn
                     glVertex2f(cx - 2.2f, cy);
-                    glVertex2f(cx - 0.6f, cy + 1.4f);
                     glVertex2f(cx - 0.6f, cy - 1.4f);
+                    glVertex2f(cx - 0.6f, cy + 1.4f);
                     glEnd();
                     quad(cx - 0.7f, cy - 0.4f, cx + 2.2f, cy + 0.4f);
                     break;
                 case BoardKey::done:
-                    glBegin(GL_QUADS);  // the tick's two strokes
-                    glVertex2f(cx - 2.0f, cy + 0.2f);
+                    glBegin(GL_QUADS);  // the tick's two strokes, counter-clockwise
+                    glVertex2f(cx - 0.4f, cy - 1.6f);
+                    glVertex2f(cx - 0.4f, cy - 0.4f);
                     glVertex2f(cx - 1.4f, cy + 0.8f);
-                    glVertex2f(cx - 0.4f, cy - 0.4f);
-                    glVertex2f(cx - 0.4f, cy - 1.6f);
-                    glVertex2f(cx - 0.4f, cy - 1.6f);
-                    glVertex2f(cx - 0.4f, cy - 0.4f);
-                    glVertex2f(cx + 1.6f, cy + 1.8f);
+                    glVertex2f(cx - 2.0f, cy + 0.2f);
                     glVertex2f(cx + 2.2f, cy + 1.2f);
+                    glVertex2f(cx + 1.6f, cy + 1.8f);
+                    glVertex2f(cx - 0.4f, cy - 0.4f);
+                    glVertex2f(cx - 0.4f, cy - 1.6f);
                     glEnd();
                     break;
                 case BoardKey::letter:

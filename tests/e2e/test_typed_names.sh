@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Best scores' names typed on the keyboards of four languages keep their letters: "Jürgen"
 # on a German keyboard, "Ñandú" on a Spanish one (ñ, which Windows-1250 lacks, as n; ú with
-# the dead acute), "Čapek" on a Czech one and "Łucja" on a Polish one. Each is typed into
-# the name entry after level 1's clock runs out (one second a frame) and the summary is
-# clicked on; the progress file keeps each name's Windows-1250 bytes, and the best scores
+# the dead acute), "Čapek" on a Czech one (Č with Caps Lock) and "Łucja" on a Polish one.
+# Each is typed into the name entry after level 1's clock runs out (one second a frame) and
+# the summary is clicked on; the progress file keeps each name's Windows-1250 bytes, and the best scores
 # then draw the accents: ink above the capitals of Č and Ü, none above their neighbours.
 # The letter board shows under each entry, in the menus' language (its pictures are kept
 # in the test's output folder). Under Xorg: Xvfb keeps its keyboard map whatever setxkbmap
@@ -47,7 +47,7 @@ enter_name() {
 
 enter_name de de shift+j udiaeresis r g e n
 enter_name es es shift+ntilde a n d dead_acute u
-enter_name cz cs Ccaron a p e k
+enter_name cz cs Caps_Lock ccaron Caps_Lock a p e k
 enter_name pl pl ISO_Level3_Shift+shift+l u c j a
 
 # Every game put its score (0) on top: the names from the last typed down, each after the

@@ -144,8 +144,7 @@ TEST_F(MenuDrawing, AccentedCapitalsAndSmallerText) {
     EXPECT_NEAR(accented.t1, 1, 1e-6);
     glh::gl_fonty.accentsLoaded = false;
 
-    const auto quads =
-        quadsOf(feedback([] { glh::gl_fonty.drawText(10.0f, 20.0f, 0.5f, "77"); }));
+    const auto quads = quadsOf(feedback([] { glh::gl_fonty.drawText(10.0f, 20.0f, 0.5f, "77"); }));
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_NEAR(quads[1].left, 10 + 1.4f, 1e-3);
     EXPECT_NEAR(quads[1].right, 10 + 1.4f + 1.5f, 1e-3);
