@@ -48,8 +48,9 @@ bool chooseDataTree(const Options& options, const char* argv0) {
         dataTree().setRoot(dir);
         const bool named = !options.dataDir.empty() || (environmentData && dir == environmentData);
         chooseProgressFolder(named);
-        dataTree().setLanguageFolder(languageFolder(chooseLanguage(
-            options.lang, [](const char* name) -> const char* { return std::getenv(name); })));
+        setGameLanguage(chooseLanguage(
+            options.lang, [](const char* name) -> const char* { return std::getenv(name); }));
+        dataTree().setLanguageFolder(languageFolder(gameLanguage()));
         return true;
     }
     std::string list;

@@ -10,6 +10,9 @@ namespace glh {
 
 void GameFont::loadTextures(int textureFilterMode) {
     if (loadedFlags.font.textures) return;
+    // An older data tree has no accented capitals: they are drawn as their base letters.
+    accentsLoaded = loadTextureFile("MOD\\BMP_0\\fontyacc.srm", accents, textureFilterMode) !=
+                    TextureKind::None;
     loadTextureFile("MOD\\BMP_0\\fontyabc.srm", texture, textureFilterMode);
     loadedFlags.font.textures = true;
 }
@@ -17,6 +20,8 @@ void GameFont::loadTextures(int textureFilterMode) {
 void GameFont::freeTextures() {
     if (!loadedFlags.font.textures) return;
     texture.deleteTexture();
+    accents.deleteTexture();
+    accentsLoaded = false;
     loadedFlags.font.textures = false;
 }
 
@@ -35,7 +40,7 @@ void GameFont::buildGlyphs() {
         glVertex2f(0, 0);
         glEnd();
     };
-    for (int glyph = 0; glyph < hyphenGlyph; ++glyph) {
+    auto cellList = [&](int glyph) {
         const GlyphCell cell = glyphCell(glyph);
         glyphs[glyph].newList(GL_COMPILE);
         glEnable(GL_ALPHA_TEST);
@@ -43,12 +48,14 @@ void GameFont::buildGlyphs() {
         quad(cell.left, cell.right, cell.bottom, cell.top);
         glDisable(GL_ALPHA_TEST);
         glyphs[glyph].endList();
-    }
+    };
+    for (int glyph = 0; glyph < hyphenGlyph; ++glyph) cellList(glyph);
     // The hyphen reaches below the texture, which repeats: the blank's cell, drawn whole
     // without the alpha test, so it shows as a solid block (the name entry's caret).
     glyphs[hyphenGlyph].newList(GL_COMPILE);
     quad(0, cellSize, -cellSize, 0);
     glyphs[hyphenGlyph].endList();
+    for (int glyph = firstAccentedGlyph; glyph < allGlyphCount; ++glyph) cellList(glyph);
     loadedFlags.font.model = true;
 }
 
@@ -59,6 +66,10 @@ void GameFont::freeGlyphs() {
 }
 
 void GameFont::drawText(int x, int y, std::string_view text) {
+    drawText(static_cast<float>(x), static_cast<float>(y), 1, text);
+}
+
+void GameFont::drawText(float x, float y, float scale, std::string_view text) {
     glDisable(GL_DEPTH_TEST);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -67,12 +78,21 @@ void GameFont::drawText(int x, int y, std::string_view text) {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    glTranslatef(static_cast<float>(x), static_cast<float>(y), 0);
+    glTranslatef(x, y, 0);
+    if (scale != 1) glScalef(scale, scale, 1);
     texture.bind();
-    gameFont::layOutText(text, [this](int glyph, float) {
-        glyphs[glyph].callList();
-        glTranslatef(gameFont::advance, 0, 0);
-    });
+    bool onAccents = false;
+    gameFont::layOutText(
+        text,
+        [this, &onAccents](int glyph, float) {
+            if (gameFont::isAccentedGlyph(glyph) != onAccents) {
+                onAccents = !onAccents;
+                (onAccents ? accents : texture).bind();
+            }
+            glyphs[glyph].callList();
+            glTranslatef(gameFont::advance, 0, 0);
+        },
+        accentsLoaded);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

@@ -21,9 +21,9 @@ constexpr BytePair otherGlyphs[] = {
     {0xa5, 37}, {0xc6, 38}, {0xca, 39}, {0xa3, 40}, {0xd1, 41}, {0xd3, 42},        {0x8c, 43},
     {0x8f, 44}, {0xaf, 45}, {'%', 46},  {'!', 47},  {'?', 48},  {'-', hyphenGlyph}};
 
-// The Polish letters of both cases: Ś Ź ś ź Ł Ą Ż ł ą ż Ć Ę Ń Ó ć ę ń ó.
-constexpr std::array<unsigned char, 18> polishLetters{140, 143, 156, 159, 163, 165, 175, 179, 185,
-                                                      191, 198, 202, 209, 211, 230, 234, 241, 243};
+// What each of the second texture's letters is drawn as without it, in the same order.
+constexpr char accentedBases[] = "AAAACCDDEEEIILLNOOORRSSTTUUUUYZS";
+static_assert(sizeof accentedBases - 1 == accentedLetters.size());
 
 template <size_t N>
 const BytePair* find(const BytePair (&pairs)[N], unsigned char c) {
@@ -34,6 +34,7 @@ const BytePair* find(const BytePair (&pairs)[N], unsigned char c) {
 }  // namespace
 
 GlyphCell glyphCell(int glyph) {
+    if (isAccentedGlyph(glyph)) glyph -= firstAccentedGlyph;
     const float left = static_cast<float>(glyph % gridSide) / gridSide;
     const float top = static_cast<float>(gridSide - glyph / gridSide) / gridSide;
     return {left, left + cellSize, top - cellSize, top};
@@ -48,8 +49,18 @@ unsigned char upperCase(unsigned char c) {
     return c;
 }
 
-int glyphFor(unsigned char c) {
+unsigned char baseLetter(unsigned char capital) {
+    auto found = std::ranges::find(accentedLetters, capital);
+    if (found == accentedLetters.end()) return capital;
+    return static_cast<unsigned char>(accentedBases[found - accentedLetters.begin()]);
+}
+
+int glyphFor(unsigned char c, bool accentsDrawn) {
     if (c == ' ') return blankGlyph;
+    if (auto found = std::ranges::find(accentedLetters, c); found != accentedLetters.end()) {
+        if (!accentsDrawn) return glyphFor(baseLetter(c));
+        return firstAccentedGlyph + static_cast<int>(found - accentedLetters.begin());
+    }
     if (c >= '1' && c <= '9') return c - '0';
     if (c == '0') return 10;
     if (c >= 'A' && c <= 'Z') return c - 54;
@@ -59,8 +70,9 @@ int glyphFor(unsigned char c) {
 
 bool acceptedInName(unsigned char c) {
     if (c == ' ' || c == '!' || c == '%' || c == '?') return true;
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-    return std::ranges::find(polishLetters, c) != polishLetters.end();
+    if (c == '-') return false;
+    // A letter: its capital has a glyph of its own, or it is one (ß).
+    return c >= '0' && glyphFor(upperCase(c)) > blankGlyph;
 }
 
 }  // namespace gameFont

@@ -16,6 +16,8 @@ constexpr LanguageNames names[] = {
     {Language::spanish, "es", "LANG\\ES"}, {Language::czech, "cs", "LANG\\CS"},
 };
 
+Language chosenLanguage = Language::english;
+
 const LanguageNames& namesOf(Language language) {
     for (const LanguageNames& entry : names)
         if (entry.language == language) return entry;
@@ -56,4 +58,12 @@ Language chooseLanguage(const std::string& option, const char* (*getenv)(const c
         return Language::english;
     }
     return Language::english;
+}
+
+Language gameLanguage() {
+    return chosenLanguage;
+}
+
+void setGameLanguage(Language language) {
+    chosenLanguage = language;
 }

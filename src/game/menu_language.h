@@ -28,3 +28,8 @@ Language chooseLanguage(const std::string& option, const char* (*getenv)(const c
 
 // The data tree's folder of a language's pictures; empty for English.
 const char* languageFolder(Language language);
+
+// The language the game speaks in this run (English until chosen at start-up): the best
+// scores' letter board offers its letters.
+Language gameLanguage();
+void setGameLanguage(Language language);

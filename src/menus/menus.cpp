@@ -60,6 +60,7 @@ void connectMenus(const MenuFlow& menuFlow) {
     screenHandlers[ScreenLoading].draw = drawLoadingPicture;
     screenHandlers[ScreenSummary] = wholePointerScreen<glh::menu_pod>();
     screenHandlers[ScreenResults] = wholePointerScreen<glh::menu_wyn>();
+    screenHandlers[ScreenResults].action = recordsAction;
 }
 
 const MenuFlow& menuFlow() {

@@ -2,6 +2,8 @@
 // The menus as the rest of the game sees them: the flow they need from the game, the
 // table of screens they fill in, and the operations that load, free and reload them all.
 
+#include "menus/menu_action.h"
+
 // What the menus ask of the rest of the game. The menus include nothing of the core's game
 // flow: start-up fills this in, tests put in their own.
 struct MenuFlow {
@@ -54,4 +56,7 @@ void showSummary();
 // level end won, if any.
 void showRecords();
 void typeIntoRecords(unsigned char c);  // every key typed while the best scores show
-void recordsSecond();                   // the one-second tick: the caret blinks
+// The best scores' own handler of key and pad actions: the letter board during the name
+// entry; false leaves the action to the common highlight.
+bool recordsAction(MenuAction action);
+void recordsSecond();  // the one-second tick: the caret blinks

@@ -11,6 +11,7 @@
 #include "menus/button_row.h"
 #include "menus/menu_layouts.h"
 #include "menus/menu_screen.h"
+#include "menus/records_rules.h"
 
 namespace glh {
 
@@ -41,6 +42,8 @@ class RecordsScreen : public MenuScreen {
     void draw() override;
     void onHover(float mx, float my) override;
     void onClick() override;
+    // An arrow key or pad action: the letter board's while a name is being entered.
+    bool act(MenuAction action);
 
     // A typed character, for the name entry.
     void type(unsigned char c);
@@ -68,6 +71,11 @@ class RecordsScreen : public MenuScreen {
     bool caretOn_ = false;
     bool showingOther_ = false;
     ProgressTable other_;
+    // The letter board of the name entry, and whether it shows now.
+    bool boardShown() const;
+    void drawBoard();
+    void finishName(int row);
+    LetterBoard board_;
 };
 
 extern SummaryScreen menu_pod;

@@ -186,16 +186,31 @@ void setTypedLetterHandler(void (*handler)(unsigned char letter)) {
     typedLetterHandler = handler;
 }
 
-unsigned char windows1250OfPolishKeysym(unsigned long keysym) {
+unsigned char windows1250OfLatin2Keysym(unsigned long keysym) {
     struct Letter {
         unsigned long keysym;
         unsigned char windows1250;
     };
+    // X's Latin-2 letters: Polish, Czech, Slovak, Hungarian, Romanian, Slovenian, Croatian.
     static constexpr Letter letters[] = {
-        {XK_aogonek, 0xB9}, {XK_Aogonek, 0xA5}, {XK_cacute, 0xE6}, {XK_Cacute, 0xC6},
-        {XK_eogonek, 0xEA}, {XK_Eogonek, 0xCA}, {XK_lstroke, 0xB3}, {XK_Lstroke, 0xA3},
-        {XK_nacute, 0xF1},  {XK_Nacute, 0xD1},  {XK_sacute, 0x9C}, {XK_Sacute, 0x8C},
-        {XK_zacute, 0x9F},  {XK_Zacute, 0x8F},  {XK_zabovedot, 0xBF}, {XK_Zabovedot, 0xAF},
+        {XK_aogonek, 0xB9},      {XK_Aogonek, 0xA5},      {XK_cacute, 0xE6},
+        {XK_Cacute, 0xC6},       {XK_eogonek, 0xEA},      {XK_Eogonek, 0xCA},
+        {XK_lstroke, 0xB3},      {XK_Lstroke, 0xA3},      {XK_nacute, 0xF1},
+        {XK_Nacute, 0xD1},       {XK_sacute, 0x9C},       {XK_Sacute, 0x8C},
+        {XK_zacute, 0x9F},       {XK_Zacute, 0x8F},       {XK_zabovedot, 0xBF},
+        {XK_Zabovedot, 0xAF},    {XK_ccaron, 0xE8},       {XK_Ccaron, 0xC8},
+        {XK_dcaron, 0xEF},       {XK_Dcaron, 0xCF},       {XK_ecaron, 0xEC},
+        {XK_Ecaron, 0xCC},       {XK_ncaron, 0xF2},       {XK_Ncaron, 0xD2},
+        {XK_rcaron, 0xF8},       {XK_Rcaron, 0xD8},       {XK_scaron, 0x9A},
+        {XK_Scaron, 0x8A},       {XK_tcaron, 0x9D},       {XK_Tcaron, 0x8D},
+        {XK_zcaron, 0x9E},       {XK_Zcaron, 0x8E},       {XK_uring, 0xF9},
+        {XK_Uring, 0xD9},        {XK_lcaron, 0xBE},       {XK_Lcaron, 0xBC},
+        {XK_lacute, 0xE5},       {XK_Lacute, 0xC5},       {XK_racute, 0xE0},
+        {XK_Racute, 0xC0},       {XK_abreve, 0xE3},       {XK_Abreve, 0xC3},
+        {XK_dstroke, 0xF0},      {XK_Dstroke, 0xD0},      {XK_odoubleacute, 0xF5},
+        {XK_Odoubleacute, 0xD5}, {XK_udoubleacute, 0xFB}, {XK_Udoubleacute, 0xDB},
+        {XK_scedilla, 0xBA},     {XK_Scedilla, 0xAA},     {XK_tcedilla, 0xFE},
+        {XK_Tcedilla, 0xDE},
     };
     for (const Letter& letter : letters)
         if (letter.keysym == keysym) return letter.windows1250;
@@ -236,7 +251,7 @@ bool pollWindowFocus() {
             KeySym keysym = NoSymbol;
             char bytes[8];
             XLookupString(&event.xkey, bytes, sizeof bytes, &keysym, nullptr);
-            const unsigned char letter = windows1250OfPolishKeysym(keysym);
+            const unsigned char letter = windows1250OfLatin2Keysym(keysym);
             if (letter && !focusGone && typedLetterHandler) typedLetterHandler(letter);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace platform {
 
@@ -36,6 +37,20 @@ constexpr Joined joined[] = {
     {cedilla, 't', 0xFE},   {cedilla, 'T', 0xDE},
 };
 
+// Latin-1's letters that Windows-1250 lacks, each with its nearest plain letter (ñ is n, à
+// is a, ê is e, ø is o, þ is t), and the Spanish opening marks with their closing ones.
+struct Nearest {
+    unsigned char latin1;
+    char windows1250;
+};
+constexpr Nearest nearest[] = {
+    {0xA1, '!'}, {0xBF, '?'}, {0xC0, 'A'}, {0xC3, 'A'}, {0xC5, 'A'}, {0xC6, 'A'}, {0xC8, 'E'},
+    {0xCA, 'E'}, {0xCC, 'I'}, {0xCF, 'I'}, {0xD0, 'D'}, {0xD1, 'N'}, {0xD2, 'O'}, {0xD5, 'O'},
+    {0xD8, 'O'}, {0xD9, 'U'}, {0xDB, 'U'}, {0xDE, 'T'}, {0xE0, 'a'}, {0xE3, 'a'}, {0xE5, 'a'},
+    {0xE6, 'a'}, {0xE8, 'e'}, {0xEA, 'e'}, {0xEC, 'i'}, {0xEF, 'i'}, {0xF0, 'd'}, {0xF1, 'n'},
+    {0xF2, 'o'}, {0xF5, 'o'}, {0xF8, 'o'}, {0xF9, 'u'}, {0xFB, 'u'}, {0xFE, 't'}, {0xFF, 'y'},
+};
+
 bool isAccent(unsigned char c) {
     return c == acute || c == diaeresis || c == cedilla;
 }
@@ -44,7 +59,9 @@ bool isAccent(unsigned char c) {
 
 unsigned char windows1250OfLatin1(unsigned char latin1) {
     if (latin1 < 0x80) return latin1;
-    return std::ranges::find(sharedBytes, latin1) != sharedBytes.end() ? latin1 : 0;
+    if (std::ranges::find(sharedBytes, latin1) != sharedBytes.end()) return latin1;
+    auto found = std::ranges::find(nearest, latin1, &Nearest::latin1);
+    return found == std::end(nearest) ? 0 : static_cast<unsigned char>(found->windows1250);
 }
 
 std::string TypedKeys::take(unsigned char latin1) {
@@ -54,8 +71,9 @@ std::string TypedKeys::take(unsigned char latin1) {
     if (heldAccent_) {
         const unsigned char accent = heldAccent_;
         heldAccent_ = 0;
+        // Only a plain letter takes the accent: ñ made n keeps its own tilde's meaning.
         for (const Joined& j : joined)
-            if (j.accent == accent && static_cast<unsigned char>(j.letter) == key)
+            if (j.accent == accent && static_cast<unsigned char>(j.letter) == latin1)
                 return std::string(1, static_cast<char>(j.windows1250));
         // A space after the accent is the accent alone, as on every keyboard.
         out += static_cast<char>(accent);

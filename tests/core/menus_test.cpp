@@ -20,6 +20,7 @@
 #include "core/level_start.h"
 #include "core/screens.h"
 #include "game/kontrol.h"
+#include "game/menu_language.h"
 #include "game/progress_file.h"
 #include "menus/menu_keys.h"
 #include "menus/menu_pointer.h"
@@ -575,6 +576,37 @@ TEST_F(MenusWithProgressFiles, TheKeysChooseADifficultyAndALevel) {
     EXPECT_EQ(glh::menu_zrec.buttons.state(2), LevelButtons::available);
     key(13);
     EXPECT_EQ(started, 2);
+}
+
+
+// The best scores' own action handler types with the letter board in the menus' language
+// during the name entry, and leaves every action to the common highlight otherwise.
+TEST_F(Menus, TheLetterBoardTypesTheNameThroughTheScreensActionHandler) {
+    loadedFlags.results = {true, true};
+    tabwyn = ProgressTable{};
+    setGameLanguage(Language::czech);
+    opera.editedRow = 1;
+    showRecords();
+    const ScreenHandlers* handlers = currentScreenHandlers();
+    ASSERT_TRUE(handlers && handlers->action);
+    gameKeyboard('J', 0, 0);  // typing and the board together
+    using enum MenuAction;
+    // The first move lights A; down three rows and right three: Č (A to Z, then Á Č ...).
+    for (MenuAction a : {Down, Down, Down, Down, Right, Right, Right, Press})
+        EXPECT_TRUE(handlers->action(a));
+    EXPECT_EQ(tabwyn.names[1], "J\xc8");
+    gameKeyboard(13, 0, 0);  // a key is lit: Enter is the board's Press, already taken
+    EXPECT_EQ(opera.editedRow, 1);
+    gameKeyboard('x', 0, 0);  // a typed letter puts the light out; Enter keeps the name
+    testing::internal::CaptureStderr();
+    gameKeyboard(13, 0, 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(opera.editedRow, -1);
+    EXPECT_EQ(tabwyn.names[1], "J\xc8x");
+    for (MenuAction a : {Up, Down, Left, Right, Next, Press, Back})
+        EXPECT_FALSE(handlers->action(a));  // no entry: the common highlight's
+    setGameLanguage(Language::english);
+    tabwyn = ProgressTable{};
 }
 
 }  // namespace

@@ -125,6 +125,32 @@ TEST_F(MenuDrawing, TextIsGlyphCellsSideBySideAndTheHyphenIsABlock) {
     EXPECT_TRUE(feedback([] { glh::gl_fonty.drawText(10, 20, "77"); }).empty());
 }
 
+// An accented capital takes its cell of the second texture; without that texture (an
+// older data tree) its base letter's cell. Text drawn smaller keeps its proportions.
+TEST_F(MenuDrawing, AccentedCapitalsAndSmallerText) {
+    glh::gl_fonty.buildGlyphs();
+    auto cellOf = [](const char* text) {
+        const auto quads = quadsOf(feedback([&] { glh::gl_fonty.drawText(10, 20, text); }));
+        EXPECT_EQ(quads.size(), 1u);
+        return quads.empty() ? Bounds{} : quads[0];
+    };
+    glh::gl_fonty.accentsLoaded = false;
+    const Bounds plain = cellOf("\xe8");  // č, drawn as C
+    EXPECT_NEAR(plain.s0, gameFont::glyphCell(gameFont::glyphFor('C')).left, 1e-6);
+    EXPECT_NEAR(plain.t1, gameFont::glyphCell(gameFont::glyphFor('C')).top, 1e-6);
+    glh::gl_fonty.accentsLoaded = true;
+    const Bounds accented = cellOf("\xe8");  // Č: the sixth cell of the second texture's top row
+    EXPECT_NEAR(accented.s0, 5.0f / 7, 1e-6);
+    EXPECT_NEAR(accented.t1, 1, 1e-6);
+    glh::gl_fonty.accentsLoaded = false;
+
+    const auto quads = quadsOf(feedback([] { glh::gl_fonty.drawText(10.0f, 20.0f, 0.5f, "77"); }));
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_NEAR(quads[1].left, 10 + 1.4f, 1e-3);
+    EXPECT_NEAR(quads[1].right, 10 + 1.4f + 1.5f, 1e-3);
+    EXPECT_NEAR(quads[1].top, 22.5f, 1e-3);
+}
+
 TEST_F(MenuDrawing, ThePointersTipStandsOnThePointerPosition) {
     loadMenuPointer();
     EXPECT_TRUE(glIsEnabled(GL_BLEND));  // loading the pointer leaves blending on

@@ -351,6 +351,7 @@ void addMenus(DataFiles& files) {
     files["MEN\\BMP_0\\autorzy.srm"] =
         encodeTexture(withMargins(creditsPage(garden), wide, softened), false);
     files["MOD\\BMP_0\\fontyabc.srm"] = encodeTexture(fontTexture(), true);
+    files["MOD\\BMP_0\\fontyacc.srm"] = encodeTexture(accentedFontTexture(), true);
     addSettingsScreen(files, wide);
 }
 

@@ -6,6 +6,7 @@
 #include "menu_art.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <cmath>
 #include <string>
@@ -18,6 +19,7 @@
 #include "play_menu_art.h"
 #include "score_menu_art.h"
 #include "settings_art.h"
+#include "text_art.h"
 #include "text_table.h"
 
 namespace {
@@ -245,9 +247,13 @@ TEST_F(MenuArt, FullScreenPicturesShowTheirTopRowsOnTheBoxAndTheirMarginsBesideI
 
 TEST_F(MenuArt, TheFontHasInkInEveryGlyphCellAndNoneInTheBlank) {
     const Image font = fontTexture();
+    const Image accents = accentedFontTexture();
     ASSERT_EQ(font.side(), 1024);
-    for (int glyph = 0; glyph < gameFont::hyphenGlyph; ++glyph) {
+    ASSERT_EQ(accents.side(), 1024);
+    for (int glyph = 0; glyph < gameFont::allGlyphCount; ++glyph) {
+        if (glyph == gameFont::hyphenGlyph) continue;
         SCOPED_TRACE(fontCellText(glyph));
+        const Image& image = gameFont::isAccentedGlyph(glyph) ? accents : font;
         const gameFont::GlyphCell cell = gameFont::glyphCell(glyph);
         const auto texel = [](float u) { return static_cast<int>(std::lround(u * 1024)); };
         const int x0 = texel(cell.left), x1 = texel(cell.right);
@@ -255,7 +261,7 @@ TEST_F(MenuArt, TheFontHasInkInEveryGlyphCellAndNoneInTheBlank) {
         int ink = 0, nearEdge = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
-                if (font.at(x, y).a <= 0.5f) continue;
+                if (image.at(x, y).a <= 0.5f) continue;
                 ++ink;
                 const int margin = std::min({x - x0, x1 - 1 - x, y - y0, y1 - 1 - y});
                 nearEdge += margin < 4;
@@ -272,6 +278,29 @@ TEST_F(MenuArt, TheFontHasInkInEveryGlyphCellAndNoneInTheBlank) {
         EXPECT_GT(ink, (x1 - x0) * (y1 - y0) * 3 / 100);
         EXPECT_EQ(nearEdge, 0) << "a glyph touching its cell's edge is cut or bleeds";
     }
+}
+
+// Each accented glyph shows the letter its Windows-1250 byte stands for, in the menu font
+// (a letter the font lacks would be drawn as nothing).
+TEST_F(MenuArt, TheAccentedGlyphsShowTheirCodePagesLetters) {
+    iconv_t fromWindows1250 = iconv_open("UTF-8", "WINDOWS-1250");
+    ASSERT_NE(fromWindows1250, reinterpret_cast<iconv_t>(-1));
+    for (size_t k = 0; k < gameFont::accentedLetters.size(); ++k) {
+        char in[1] = {static_cast<char>(gameFont::accentedLetters[k])};
+        char out[8] = {};
+        char* inAt = in;
+        char* outAt = out;
+        size_t inLeft = 1, outLeft = sizeof out;
+        ASSERT_NE(iconv(fromWindows1250, &inAt, &inLeft, &outAt, &outLeft),
+                  static_cast<size_t>(-1));
+        const int glyph = gameFont::firstAccentedGlyph + static_cast<int>(k);
+        // Ţ is drawn as Ț, the font having no T with a cedilla.
+        const std::string letter = std::string(out) == "Ţ" ? "Ț" : std::string(out);
+        EXPECT_EQ(fontCellText(glyph), letter) << k;
+        EXPECT_EQ(gameFont::glyphFor(gameFont::accentedLetters[k]), glyph);
+        EXPECT_TRUE(lettersWithoutGlyph(fontCellText(glyph)).empty()) << out;
+    }
+    iconv_close(fromWindows1250);
 }
 
 TEST_F(MenuArt, ThePointersTipIsTwoUnitsInAndOneDown) {
