@@ -131,6 +131,13 @@ void readVirtualPadFeed() {
             std::fprintf(stderr, "oxa: %s:%ld: %s\n", virtualPad.feedPath.c_str(),
                          virtualPad.lineNumber, error.c_str());
     }
+    // No command is this long: a feed that is not one is not kept in memory.
+    constexpr size_t longestLine = 256;
+    if (virtualPad.pending.size() > longestLine) {
+        std::fprintf(stderr, "oxa: %s:%ld: a line longer than %zu characters\n",
+                     virtualPad.feedPath.c_str(), virtualPad.lineNumber + 1, longestLine);
+        virtualPad.pending.clear();
+    }
 }
 
 void openVirtualPadFeed() {

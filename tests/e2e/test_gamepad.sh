@@ -79,7 +79,7 @@ shot main
 different film main 5000
 sleep 1
 shot main-later
-same main main-later # the film is over, not a picture of it
+same main main-later # the menu stands still: the film (over 7 s long) ended on A
 echo "ok: the film ended on the pad's A"
 
 if ((menus_take_the_pad)); then
