@@ -53,6 +53,10 @@ std::optional<MenuAction> menuActionOfSpecialKey(int key) {
             return MenuAction::Left;
         case GLUT_KEY_RIGHT:
             return MenuAction::Right;
+        case padPressKey:
+            return MenuAction::Press;
+        case padBackKey:
+            return MenuAction::Back;
         default:
             return std::nullopt;
     }
@@ -77,11 +81,12 @@ void gameKeyboard(unsigned char key, int x, int y) {
     } else if (typingName(key)) {
         // Enter types the letter board's highlighted key, when it has one, and otherwise
         // finishes the name.
+        // The board hears the Enter first: with a key lit it types that key (and the
+        // name takes no Enter); with none, the name is finished.
         const ScreenHandlers* handlers = currentScreenHandlers();
-        if (key != 13 || !handlers->action || !handlers->action(MenuAction::Press)) {
-            // A '!' typed into a name also shows the frame rate, a '6' also bounces.
-            typeIntoRecords(key);
-        }
+        if (key == 13 && handlers->action) handlers->action(MenuAction::Press);
+        // A '!' typed into a name also shows the frame rate, a '6' also bounces.
+        typeIntoRecords(key);
     } else if (action) {
         menuAction(*action);
     }

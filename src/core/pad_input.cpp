@@ -1,11 +1,14 @@
 #include "core/pad_input.h"
 
+#include <GL/freeglut.h>
+
 #include <algorithm>
 #include <vector>
 
 #include "core/autopilot.h"
 #include "core/display_record.h"
 #include "core/game_state.h"
+#include "menus/menu_action.h"
 #include "platform/clock.h"
 #include "platform/gamepad.h"
 #include "platform/input.h"
@@ -20,7 +23,6 @@ struct PadInput {
     bool started = false;
     platform::CursorPosition steered{-1, -1};  // the pointer position the pad last steered to
     platform::DirectionRepeat menuRepeat;
-    void (*menuAction)(MenuAction) = nullptr;
     bool pilot = false;
     int pilotLastLevel = 10;
     bool pilotFlying = false;
@@ -81,35 +83,32 @@ void steerInLevel(const platform::PadPoll& poll, const PadDelivery& delivery) {
     pad.steered = at;
 }
 
-MenuAction menuMove(platform::PadDirection direction) {
+int arrowKeyOf(platform::PadDirection direction) {
     switch (direction) {
         case platform::PadDirection::Down:
-            return MenuAction::Down;
+            return GLUT_KEY_DOWN;
         case platform::PadDirection::Left:
-            return MenuAction::Left;
+            return GLUT_KEY_LEFT;
         case platform::PadDirection::Right:
-            return MenuAction::Right;
+            return GLUT_KEY_RIGHT;
         default:
-            return MenuAction::Up;
+            return GLUT_KEY_UP;
     }
 }
 
 // The d-pad or the stick held moves the highlight, repeating; A presses, B and Start go
-// back.
-void moveInMenus(const platform::PadPoll& poll, float seconds) {
+// back. They reach the menus as special keys (the arrows, and the pad's own press and back),
+// so a recording keeps them.
+void moveInMenus(const platform::PadPoll& poll, float seconds, const PadDelivery& delivery) {
     const platform::PadDirection direction = platform::padDirection(poll.state);
     const int steps = pad.menuRepeat.advance(direction, seconds);
-    std::vector<MenuAction> actions(static_cast<size_t>(steps), menuMove(direction));
-    if (poll.wasPressed(PadButton::A)) actions.push_back(MenuAction::Press);
-    if (poll.wasPressed(PadButton::B) || poll.wasPressed(PadButton::Start))
-        actions.push_back(MenuAction::Back);
-    if (actions.empty()) return;
+    const bool press = poll.wasPressed(PadButton::A);
+    const bool back = poll.wasPressed(PadButton::B) || poll.wasPressed(PadButton::Start);
+    if (steps == 0 && !press && !back) return;
     platform::noteNonPointerInput();
-    if (!pad.menuAction) return;
-    for (MenuAction action : actions) {
-        if (medium.screen == ScreenPlaying) return;  // a press started a level
-        pad.menuAction(action);
-    }
+    for (int k = 0; k < steps; ++k) delivery.special(arrowKeyOf(direction));
+    if (press) delivery.special(padPressKey);
+    if (back) delivery.special(padBackKey);
 }
 
 }  // namespace
@@ -125,16 +124,12 @@ void readPadsAndKeys(const PadDelivery& delivery) {
         pad.menuRepeat.advance(platform::PadDirection::None, seconds);
         return;
     }
-    moveInMenus(poll, seconds);
+    moveInMenus(poll, seconds, delivery);
 }
 
 void noteSteeringLetter(unsigned char key, bool down) {
     if (down && medium.screen != ScreenPlaying) return;
     platform::noteSteeringLetter(key, down);
-}
-
-void setPadMenuAction(void (*action)(MenuAction action)) {
-    pad.menuAction = action;
 }
 
 void enablePadPilot(int lastLevel) {

@@ -4,13 +4,13 @@
 // Escape does and a pad pulled out pauses too; in the menus the d-pad and the left stick
 // move the highlight, A presses, B and Start go back.
 
-#include "menus/menu_action.h"
-
-// Where the pads' actions go: a key as if typed (Escape), and a pointer motion at the
-// steered position (the bee's nose follows a moving pointer up and down). A recording
-// queues them for the next frame; normal play hands them to the game at once.
+// Where the pads' actions go: a key as if typed (Escape), a special key (an arrow, the
+// pad's press or back in the menus), and a pointer motion at the steered position (the
+// bee's nose follows a moving pointer up and down). A recording queues them for the next
+// frame; normal play hands them on at once.
 struct PadDelivery {
     void (*key)(unsigned char key) = nullptr;
+    void (*special)(int key) = nullptr;
     void (*motion)(int x, int y) = nullptr;
 };
 
@@ -22,10 +22,6 @@ void readPadsAndKeys(const PadDelivery& delivery);
 // scores' name entry) letters are only typed. Every release is heard, so a letter held as
 // a level ends lets go.
 void noteSteeringLetter(unsigned char key, bool down);
-
-// What the pad's menu moves call. The menus' keys define the handler; until it is set the
-// pad moves no highlight.
-void setPadMenuAction(void (*action)(MenuAction action));
 
 // The pad pilot (--pad-pilot): the autopilot flies the levels up to `lastLevel` through
 // the virtual pad, setting its stick and buttons as a child's hands would, and the game

@@ -155,13 +155,12 @@ void registerInputCallbacks() {
 
 // What the pads and steering keys do goes through the window system's events: straight to
 // the game in normal play, into the recording (and then to the game) while recording.
-const PadDelivery padsNow{[](unsigned char key) { fanoutKeyboard(key, 0, 0); }, gamePassiveMotion};
-const PadDelivery padsRecorded{[](unsigned char key) {
-                                   queueEvent({InputEvent::Key, key, 0, 0});
-                               },
-                               [](int x, int y) {
-                                   queueEvent({InputEvent::PassiveMotion, x, y});
-                               }};
+const PadDelivery padsNow{[](unsigned char key) { fanoutKeyboard(key, 0, 0); },
+                          [](int key) { fanoutSpecial(key, 0, 0); }, gamePassiveMotion};
+const PadDelivery padsRecorded{
+    [](unsigned char key) { queueEvent({InputEvent::Key, key, 0, 0}); },
+    [](int key) { queueEvent({InputEvent::Special, key, 0, 0}); },
+    [](int x, int y) { queueEvent({InputEvent::PassiveMotion, x, y}); }};
 
 // This frame's input, from whoever plays.
 std::optional<FrameInput> nextFrameInput() {

@@ -38,8 +38,11 @@ int lastOpenLevel() {
 KeyButtons keyButtonsOf(int screen) {
     switch (screen) {
         case ScreenMainMenu:
-            // Escape on the main menu asks whether to quit.
-            return {listOf(mainMenu::buttons), mainMenu::newGame, mainMenu::quit};
+            // Escape on the main menu asks whether to quit. A level left paused (Escape, the
+            // focus gone, a pad pulled out) is what the child comes back for: Continue first.
+            return {listOf(mainMenu::buttons),
+                    medium.currentLevel != 0 ? mainMenu::continueGame : mainMenu::newGame,
+                    mainMenu::quit};
         case ScreenQuit:
             return {listOf(quitMenu::buttons), quitMenu::no, quitMenu::no};
         case ScreenSettings:

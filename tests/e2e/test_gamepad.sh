@@ -8,10 +8,8 @@
 #   3. a level started at once (--level 1) and recorded: the pad pulled out pauses it, and
 #      once the pad is back and the level continued, the autopilot wins it through the
 #      pad; the recording, replayed without any pad, ends the level exactly as it went.
-# Step 2 moves the menus' highlight with the pad: it needs the menus' keys and the letter
-# board. Until the game hands the pad's menu moves to the menus (setPadMenuAction in
-# src/core/startup.cpp), step 2 stops after the film and says so, and step 3 continues
-# the level with a click.
+# The pad's menu moves reach the menus as special keys (the arrows, the pad's own press and
+# back), so step 3's recording keeps the Continue pressed on the pad too.
 source "$(dirname "$0")/lib.sh"
 
 W=320 H=240
@@ -62,9 +60,11 @@ wait_for_line() {
     fail "no '$2' in $1 within $3 s"
 }
 
-menus_take_the_pad=0
-grep -q 'setPadMenuAction(menuAction)' "${OXA_SOURCE:-$(dirname "$0")/../..}/src/core/startup.cpp" &&
-    menus_take_the_pad=1
+# press_first: the first A lights the screen's first button, the second presses it.
+press_first() {
+    tap a
+    tap a
+}
 
 # 1. The film, ended by A.
 pad plug
@@ -82,51 +82,54 @@ shot main-later
 same main main-later # the menu stands still: the film (over 7 s long) ended on A
 echo "ok: the film ended on the pad's A"
 
-if ((menus_take_the_pad)); then
-    # 2. New game, difficulty 1 and level 1, each the highlighted button.
-    tap a
-    tap a
-    tap a
-    sleep 3
-    shot level
-    different main level 5000
-    # Pulled out mid-level: paused on the main menu as Escape leaves it.
-    pad unplug
-    sleep 1
-    shot paused
-    same main paused
-    # Back in, Continue (the highlighted button of a paused game): the level goes on.
-    pad plug
-    tap a
-    wait_for_line "$OUT/game.dump" '^level 01 difficulty 1 won' 300
-    # The summary; on to level 2, whose clock runs out with the pad let go.
-    sleep 2
-    tap a
-    wait_for_line "$OUT/game.dump" '^level 02 difficulty 1 time-up' 300
-    sleep 2
-    tap a # the last summary: on to the best scores and the letter board
-    sleep 1
-    # A name on the board: the highlighted letter twice, then the board's Done (Start).
-    tap a
-    tap a
-    tap start
-    sleep 1
-    shot records
-    tap b # back to the main menu
-    # Quit: up from New game wraps round to Quit; yes is the question's first button.
-    tap dpup
-    tap a
-    tap a
-    wait_game_exit 20
-    [[ $GAME_STATUS -eq 0 ]] || fail "the game ended with status $GAME_STATUS: $(cat "$OUT/game.err")"
-    [[ "$(grep -c . "$DATA_DIR/STA/eloper1.mtt")" -gt 0 ]] || fail "no progress written"
-    echo "ok: a whole game on the pad alone, the pad pulled out and back mid-level"
-else
-    echo "SKIPPED: the whole game on the pad (New game, difficulty, summary, letter board," \
-        "best scores, Quit) needs the menus' keys; the pad's menu moves reach no menu yet"
-    kill "$GAME_PID"
-    wait_game_exit 10
-fi
+# 2. New game, the easy difficulty and level 1: on each screen the first A lights the
+# screen's first button (New game, Easy, the next level to play), the second presses it.
+press_first
+press_first
+press_first
+sleep 3
+shot level
+different main level 5000
+# Pulled out mid-level: paused on the main menu as Escape leaves it.
+pad unplug
+sleep 1
+shot paused
+different level paused 5000
+# Back in: Continue is the first button of a paused game; the level goes on.
+pad plug
+press_first
+wait_for_line "$OUT/game.dump" '^level 01 difficulty 1 won' 300
+# The summary leads on to level 2, whose clock runs out with the pad let go.
+sleep 2
+press_first
+wait_for_line "$OUT/game.dump" '^level 02 difficulty 1 time-up' 300
+sleep 2
+press_first # the last summary: on to the best scores and the letter board
+sleep 1
+shot board
+# A name on the board: the first A lights its A, two more type it twice; down to the last
+# row (Space, Backspace, Done) and right to Done.
+tap a
+tap a
+tap a
+for k in 1 2 3 4; do tap dpdown; done
+tap dpright
+tap dpright
+shot board-done
+tap a
+sleep 1
+shot records
+[[ "$(od -An -c "$DATA_DIR/STA/eloper1.mtt" | tr -d ' \n')" == *AA* ]] ||
+    fail "the name typed on the board is not in the progress file"
+tap b # back to the main menu
+# Quit: B asks, the first move lights "no", left to "yes", A.
+tap b
+tap dpright
+tap dpleft
+tap a
+wait_game_exit 20
+[[ $GAME_STATUS -eq 0 ]] || fail "the game ended with status $GAME_STATUS: $(cat "$OUT/game.err")"
+echo "ok: a whole game on the pad alone, the pad pulled out and back mid-level"
 
 # 3. Level 1 at once, flown by the autopilot through the pad; pulled out, it pauses.
 : >"$OUT/level.dump"
@@ -145,12 +148,7 @@ shot level-still-paused
 same level-paused level-still-paused
 [[ ! -s "$OUT/level.dump" ]] || fail "the level ended while paused: $(cat "$OUT/level.dump")"
 pad plug
-if ((menus_take_the_pad)); then
-    tap a # Continue
-else
-    menu_at 20 44 # Continue
-    menu_click
-fi
+press_first # Continue
 shot resumed
 different level-paused resumed 5000
 # A bad line in the feed is one clear line on stderr, naming the feed and its line, and
@@ -167,6 +165,7 @@ echo "ok: level 1 won through the pad's stick and buttons; pulled out, the pad p
 # The recording holds the pad's steering as pointer positions and its pause as Escape:
 # replayed with no pad at all, the level ends the same.
 grep -q 'K:27,' "$OUT/level.replay" || fail "the pad's pause is not in the recording"
+grep -q "S:$((0x1000))," "$OUT/level.replay" || fail "the pad's press on Continue is not in the recording"
 unset OXA_VIRTUAL_PAD
 start_game --nosound --replay "$OUT/level.replay" --dump "$OUT/replayed.dump"
 wait_game_exit 300
