@@ -60,7 +60,6 @@ const TextStyle pageText{hex(0x4e342e), hex(0x3e2723), hex(0xffffff), 0};
 // Rows of a picture and its words, evenly down the card from `top` (pixels).
 void iconRows(Page& page, const std::vector<PageLine>& rows, float top, float iconSize,
               float capHeight) {
-    const MenuTexts& texts = menuTexts();
     const float bottom = page.card.y1 - px(2);
     const float step = (bottom - top) / static_cast<float>(rows.size());
     const float iconX = page.card.x0 + px(7.5f);
@@ -68,7 +67,7 @@ void iconRows(Page& page, const std::vector<PageLine>& rows, float top, float ic
     const float textWidth = page.card.x1 - px(2) - textX;
     for (size_t k = 0; k < rows.size(); ++k) {
         const float cy = top + step * (static_cast<float>(k) + 0.5f);
-        paintPageIcon(page.image, rows[k].icon, iconX, cy, iconSize, texts.escapeKey);
+        paintPageIcon(page.image, rows[k].icon, iconX, cy, iconSize);
         const auto lines = linesOf(rows[k].text);
         // Each row keeps to its own band of the card, right of its picture.
         const TextRoom room({textX - px(0.5f), top + step * static_cast<float>(k),
@@ -83,16 +82,87 @@ void iconRows(Page& page, const std::vector<PageLine>& rows, float top, float ic
     }
 }
 
+// A heading of the controls page, left-aligned in its column.
+void heading(Page& page, const std::string& text, float left, float right, float cy) {
+    const float capHeight = px(1.9f);
+    const TextRoom room({left - px(0.5f), cy - px(2), right, cy + px(2.4f)});
+    const TextMask mask = setTextToFit(text, capHeight, right - left);
+    paintText(page.image, mask, left, cy + capHeight / 2,
+              {hex(0xef6c00), hex(0xe65100), hex(0xffffff), px(0.25f)});
+}
+
+// A line of the controls page: its picture from `left`, its words from `textLeft` to
+// `right`, on the row centred on `cy`, `height` tall.
+void controlLine(Page& page, const ControlLine& line, float left, float textLeft, float right,
+                 float cy, float height, float keySize, float capHeight) {
+    const MenuTexts& texts = menuTexts();
+    paintControlPicture(page.image, line.picture, left, cy, keySize, texts.controls,
+                        texts.escapeKey);
+    const TextRoom room({textLeft - px(0.5f), cy - height / 2, right, cy + height / 2 + px(0.5f)});
+    // A line too long for its place is broken in two rather than made small.
+    const std::vector<TextMask> lines = setLinesToFit(line.text, capHeight, right - textLeft);
+    const float lineStep = capHeight * 1.55f;
+    float baseline = cy + capHeight / 2 - lineStep * static_cast<float>(lines.size() - 1) / 2;
+    for (const TextMask& mask : lines) {
+        paintText(page.image, mask, textLeft, baseline, pageText);
+        baseline += lineStep;
+    }
+}
+
 }  // namespace
 
 Colour softenedGarden(Colour garden) {
     return mix(garden, hex(0xffffff), 0.25f);
 }
 
+// Three parts: the keyboard and the mouse on the left, the pad on the right, the menus
+// along the bottom.
 Image controlsPage(const std::vector<Colour>& garden) {
     const MenuTexts& texts = menuTexts();
+    const ControlsTexts& controls = texts.controls;
     Page page = startPage(garden, texts.controlsTitle);
-    iconRows(page, texts.controlsLines, px(11), px(10), px(2.4f));
+    const float headingY = px(12.6f);
+
+    // The keyboard and the mouse.
+    const float keyboardLeft = px(5), keyboardText = px(24), keyboardRight = px(40.5f);
+    heading(page, controls.keyboardHeading, keyboardLeft, keyboardRight, headingY);
+    const float keyboardTop = px(14.6f), keyboardStep = px(5.3f);
+    for (size_t k = 0; k < controls.keyboardLines.size(); ++k) {
+        const float cy = keyboardTop + keyboardStep * (static_cast<float>(k) + 0.5f);
+        controlLine(page, controls.keyboardLines[k], keyboardLeft, keyboardText, keyboardRight,
+                    cy, keyboardStep, px(3.3f), px(1.8f));
+    }
+
+    // The pad: its picture, then a line for each thing it does.
+    const float padLeft = px(42), padRight = px(76);
+    heading(page, controls.padHeading, padLeft, padRight, headingY);
+    paintGamePad(page.image, {px(46.5f), px(14.4f), px(71.5f), px(27.4f)});
+    const float padTop = px(28), padStep = px(3.4f), padText = px(53.4f);
+    for (size_t k = 0; k < controls.padLines.size(); ++k) {
+        const float cy = padTop + padStep * (static_cast<float>(k) + 0.5f);
+        controlLine(page, controls.padLines[k], padLeft, padText, padRight, cy, padStep,
+                    px(2.7f), px(1.6f));
+    }
+
+    // The menus: move, press and back, the keys above and the pad's parts below.
+    const float menusTop = px(42.2f), menusStep = px(3.9f);
+    const float menusHeadingRight = px(15);
+    heading(page, controls.menusHeading, keyboardLeft, menusHeadingRight, menusTop + menusStep);
+    const float columns[][3] = {
+        {px(16), px(25.6f), px(37)}, {px(38), px(49.6f), px(61.5f)}, {px(62.5f), px(67), px(76)}};
+    for (size_t k = 0; k < controls.menuLines.size() && k < 3; ++k) {
+        const MenuControlLine& line = controls.menuLines[k];
+        const float* column = columns[k];
+        const float keySize = px(3.1f);
+        paintControlPicture(page.image, line.keys, column[0], menusTop + menusStep * 0.5f,
+                            keySize, controls, texts.escapeKey);
+        paintControlPicture(page.image, line.pad, column[0], menusTop + menusStep * 1.5f, keySize,
+                            controls, texts.escapeKey);
+        const float capHeight = px(1.8f), cy = menusTop + menusStep;
+        const TextRoom room({column[1] - px(0.5f), cy - menusStep, column[2], cy + menusStep});
+        const TextMask mask = setTextToFit(line.text, capHeight, column[2] - column[1]);
+        paintText(page.image, mask, column[1], cy + capHeight / 2, pageText);
+    }
     return flipped(page.image);
 }
 

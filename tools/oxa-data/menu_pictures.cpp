@@ -66,8 +66,9 @@ void arrow(Image& image, float x0, float y0, float x1, float y1, float width, Co
                     width * 0.22f, fill);
 }
 
-void keycap(Image& image, float cx, float cy, float size) {
-    const Box key{cx - size / 2, cy - size / 2, cx + size / 2, cy + size / 2};
+// A key cap: grey sides and a white top, `key` its outer box.
+void keycap(Image& image, Box key) {
+    const float size = std::min(key.w(), key.h());
     shadow(image, key, size * 0.16f, size * 0.05f, 0.35f);
     plate(image, key, size * 0.16f, size * 0.035f, ink, hex(0xb0bec5), hex(0x78909c));
     const Box top{key.x0 + size * 0.09f, key.y0 + size * 0.06f, key.x1 - size * 0.09f,
@@ -75,19 +76,22 @@ void keycap(Image& image, float cx, float cy, float size) {
     plate(image, top, size * 0.1f, 0, ink, hex(0xffffff), hex(0xe3eaee));
 }
 
-void arrowKey(Image& image, float cx, float cy, float size, bool up) {
-    keycap(image, cx, cy, size);
-    const float top = cy - size * 0.3f, bottom = cy + size * 0.2f;
-    const float y0 = up ? bottom : top, y1 = up ? top : bottom;
-    arrow(image, cx, y0, cx, y1, size * 0.13f, hex(0x1e88e5));
+// A key with an arrow on it pointing along (dx, dy).
+void arrowKey(Image& image, float cx, float cy, float size, float dx, float dy) {
+    keycap(image, {cx - size / 2, cy - size / 2, cx + size / 2, cy + size / 2});
+    const float top = cy - size * 0.05f, reach = size * 0.25f;
+    arrow(image, cx - dx * reach, top - dy * reach, cx + dx * reach, top + dy * reach,
+          size * 0.13f, hex(0x1e88e5));
 }
 
-void escapeKey(Image& image, float cx, float cy, float size, const std::string& label) {
-    keycap(image, cx, cy, size);
-    const TextRoom room(
-        {cx - size * 0.41f, cy - size * 0.44f, cx + size * 0.41f, cy + size * 0.34f});
-    const TextMask text = setTextToFit(label, size * 0.24f, size * 0.62f);
-    paintTextCentred(image, text, cx, cy - size * 0.05f,
+// A key with a word or a letter on it.
+void labelledKey(Image& image, Box key, const std::string& label) {
+    keycap(image, key);
+    const float size = std::min(key.w(), key.h());
+    const TextRoom room({key.x0 + size * 0.09f, key.y0 + size * 0.06f, key.x1 - size * 0.09f,
+                         key.y1 - size * 0.16f});
+    const TextMask text = setTextToFit(label, size * 0.3f, key.w() - size * 0.3f);
+    paintTextCentred(image, text, key.cx(), key.cy() - size * 0.05f,
                      {hex(0xd84315), hex(0xbf360c), hex(0xffffff), 0});
 }
 
@@ -347,22 +351,9 @@ void paintBee(Image& image, float cx, float cy, float size) {
     }
 }
 
-void paintPageIcon(Image& image, PageIcon icon, float cx, float cy, float size,
-                   const std::string& keyLabel) {
+void paintPageIcon(Image& image, PageIcon icon, float cx, float cy, float size) {
     switch (icon) {
         case PageIcon::none:
-            return;
-        case PageIcon::mouse:
-            mouse(image, cx, cy, size);
-            return;
-        case PageIcon::arrowUp:
-            arrowKey(image, cx, cy, size * 0.72f, true);
-            return;
-        case PageIcon::arrowDown:
-            arrowKey(image, cx, cy, size * 0.72f, false);
-            return;
-        case PageIcon::escapeKey:
-            escapeKey(image, cx, cy, size * 0.72f, keyLabel);
             return;
         case PageIcon::nectar:
             nectarSpot(image, cx, cy, size);
@@ -491,4 +482,250 @@ void paintPointerArrow(Image& image, float tipX, float tipY, float size) {
         if (std::fmod(along + 10, 0.42f) > 0.3f) return hex(0x3e2723);
         return mix(hex(0xfff176), hex(0xffb300), clamp01(along / 1.4f));
     });
+}
+
+namespace {
+
+const Colour padButtonA = hex(0x43a047), padButtonB = hex(0xe53935);
+const Colour padButtonX = hex(0x1e88e5), padButtonY = hex(0xfdd835);
+const Colour padDark = hex(0x455a64);
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// A label in white with a dark outline, centred on (cx, cy), in its own room.
+void padLabel(Image& image, const std::string& label, float cx, float cy, float capHeight,
+              float maxWidth) {
+    const TextRoom room({cx - maxWidth / 2 - capHeight * 0.5f, cy - capHeight * 1.2f,
+                         cx + maxWidth / 2 + capHeight * 0.5f, cy + capHeight * 1.1f});
+    const TextMask text = setTextToFit(label, capHeight, maxWidth);
+    paintTextCentred(image, text, cx, cy, {hex(0xffffff), hex(0xeceff1), ink, capHeight * 0.18f});
+}
+
+// A round face button with its letter.
+void faceButton(Image& image, float cx, float cy, float r, Colour colour,
+                const std::string& letter) {
+    outlinedEllipse(image, cx, cy + r * 0.12f, r, r, r * 0.12f, mix(colour, ink, 0.45f));
+    outlinedEllipse(image, cx, cy, r, r, r * 0.12f, colour);
+    image.ellipse(cx - r * 0.3f, cy - r * 0.35f, r * 0.35f, r * 0.22f, hex(0xffffff, 0.45f));
+    padLabel(image, letter, cx, cy, r * 0.8f, r * 1.3f);
+}
+
+// A shoulder button or trigger: a grey rounded plate with its name.
+void shoulderButton(Image& image, Box box, const std::string& name) {
+    shadow(image, box, box.h() * 0.4f, box.h() * 0.06f, 0.3f);
+    plate(image, box, box.h() * 0.4f, box.h() * 0.07f, ink, hex(0x90a4ae), hex(0x607d8b));
+    padLabel(image, name, box.cx(), box.cy(), box.h() * 0.42f, box.w() * 0.8f);
+}
+
+// The Start button: a small pill with its name.
+void startButton(Image& image, Box box) {
+    plate(image, box, box.h() / 2, box.h() * 0.1f, ink, hex(0x78909c), hex(0x546e7a));
+    padLabel(image, "Start", box.cx(), box.cy(), box.h() * 0.42f, box.w() * 0.8f);
+}
+
+// A thumb stick seen from above: its well, its cap and the ring on the cap.
+void thumbStick(Image& image, float cx, float cy, float r) {
+    outlinedEllipse(image, cx, cy, r, r, r * 0.08f, hex(0x37474f));
+    outlinedEllipse(image, cx, cy - r * 0.05f, r * 0.72f, r * 0.72f, r * 0.06f, hex(0x607d8b));
+    image.ellipse(cx, cy - r * 0.05f, r * 0.45f, r * 0.45f, hex(0x78909c));
+    image.ellipse(cx - r * 0.2f, cy - r * 0.28f, r * 0.22f, r * 0.14f, hex(0xffffff, 0.4f));
+}
+
+// The d-pad: a cross, an arrow head on each arm.
+void directionPad(Image& image, float cx, float cy, float size) {
+    const float arm = size / 2, half = size * 0.17f;
+    const std::vector<Point2> cross = {
+        {cx - half, cy - arm}, {cx + half, cy - arm}, {cx + half, cy - half}, {cx + arm, cy - half},
+        {cx + arm, cy + half}, {cx + half, cy + half}, {cx + half, cy + arm}, {cx - half, cy + arm},
+        {cx - half, cy + half}, {cx - arm, cy + half}, {cx - arm, cy - half}, {cx - half, cy - half}};
+    outlinedPolygon(image, cross, size * 0.04f, padDark);
+    const float tip = arm * 0.82f, base = arm * 0.5f, wide = half * 0.6f;
+    const Colour light = hex(0xcfd8dc);
+    fillPolygon(image, {{cx, cy - tip}, {cx + wide, cy - base}, {cx - wide, cy - base}},
+                [&](float, float) { return light; });
+    fillPolygon(image, {{cx, cy + tip}, {cx + wide, cy + base}, {cx - wide, cy + base}},
+                [&](float, float) { return light; });
+    fillPolygon(image, {{cx - tip, cy}, {cx - base, cy + wide}, {cx - base, cy - wide}},
+                [&](float, float) { return light; });
+    fillPolygon(image, {{cx + tip, cy}, {cx + base, cy + wide}, {cx + base, cy - wide}},
+                [&](float, float) { return light; });
+}
+
+// Lays pictures along a row: each takes its width and a gap.
+struct RowPen {
+    float x, cy, size;
+    float take(float width) {
+        const float left = x;
+        x += width + size * 0.12f;
+        return left;
+    }
+    void gap() { x += size * 0.35f; }
+};
+
+void keysRow(Image& image, RowPen& pen, const std::vector<std::string>& labels, float width) {
+    for (const std::string& label : labels) {
+        const float left = pen.take(width);
+        labelledKey(image, {left, pen.cy - pen.size / 2, left + width, pen.cy + pen.size / 2},
+                    label);
+    }
+}
+
+void arrowKeys(Image& image, RowPen& pen, std::initializer_list<Point2> directions) {
+    for (const Point2& d : directions) {
+        const float left = pen.take(pen.size);
+        arrowKey(image, left + pen.size / 2, pen.cy, pen.size, d.x, d.y);
+    }
+}
+
+void faceButtons(Image& image, RowPen& pen, Colour colour, const std::string& letter) {
+    const float left = pen.take(pen.size);
+    faceButton(image, left + pen.size / 2, pen.cy, pen.size * 0.42f, colour, letter);
+}
+
+void shoulders(Image& image, RowPen& pen, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const float left = pen.take(pen.size * 1.3f);
+        shoulderButton(image,
+                       {left, pen.cy - pen.size * 0.3f, left + pen.size * 1.3f,
+                        pen.cy + pen.size * 0.3f},
+                       name);
+    }
+}
+
+}  // namespace
+
+float paintControlPicture(Image& image, ControlPicture picture, float left, float cy, float size,
+                          const ControlsTexts& texts, const std::string& escapeLabel) {
+    RowPen pen{left, cy, size};
+    const Point2 leftward{-1, 0}, rightward{1, 0}, upward{0, -1}, downward{0, 1};
+    switch (picture) {
+        case ControlPicture::mouse:
+            mouse(image, pen.take(size * 1.5f) + size * 0.75f, cy, size * 1.5f);
+            break;
+        case ControlPicture::turnKeys:
+            arrowKeys(image, pen, {leftward, rightward});
+            pen.gap();
+            keysRow(image, pen, wordsOf(texts.turnLetters), size);
+            break;
+        case ControlPicture::climbKeys:
+            keysRow(image, pen, {"PgUp", "PgDn"}, size * 1.35f);
+            pen.gap();
+            keysRow(image, pen, wordsOf(texts.climbLetters), size);
+            break;
+        case ControlPicture::speedKeys:
+            arrowKeys(image, pen, {upward, downward});
+            break;
+        case ControlPicture::escapeKey:
+            keysRow(image, pen, {escapeLabel}, size * 1.2f);
+            break;
+        case ControlPicture::padSteering:
+        case ControlPicture::padMenuMove: {
+            const float stick = pen.take(size);
+            const float pad = pen.take(size);
+            thumbStick(image, stick + size / 2, cy, size * 0.45f);
+            directionPad(image, pad + size / 2, cy, size);
+            break;
+        }
+        case ControlPicture::padFaster:
+            faceButtons(image, pen, padButtonA, "A");
+            shoulders(image, pen, {"RT", "RB"});
+            break;
+        case ControlPicture::padSlower:
+            faceButtons(image, pen, padButtonB, "B");
+            shoulders(image, pen, {"LT", "LB"});
+            break;
+        case ControlPicture::padStart: {
+            const float start = pen.take(size * 1.6f);
+            startButton(image, {start, cy - size * 0.3f, start + size * 1.6f, cy + size * 0.3f});
+            break;
+        }
+        case ControlPicture::menuMoveKeys: {
+            // The four arrows as they sit on a keyboard, smaller, then Tab.
+            const float small = size * 0.5f, cluster = pen.take(small * 3.1f);
+            const float mid = cluster + small * 1.55f;
+            arrowKey(image, mid, cy - small * 0.52f, small, 0, -1);
+            arrowKey(image, mid - small * 1.04f, cy + small * 0.52f, small, -1, 0);
+            arrowKey(image, mid, cy + small * 0.52f, small, 0, 1);
+            arrowKey(image, mid + small * 1.04f, cy + small * 0.52f, small, 1, 0);
+            keysRow(image, pen, {"Tab"}, size * 1.2f);
+            break;
+        }
+        case ControlPicture::menuPressKeys:
+            keysRow(image, pen, {"Enter"}, size * 1.45f);
+            keysRow(image, pen, {texts.spaceKey}, size * 2.1f);
+            break;
+        case ControlPicture::padA:
+            faceButtons(image, pen, padButtonA, "A");
+            break;
+        case ControlPicture::padB:
+            faceButtons(image, pen, padButtonB, "B");
+            break;
+    }
+    return pen.x - size * 0.12f;
+}
+
+void paintGamePad(Image& image, Box box) {
+    const float w = box.w(), h = box.h();
+    // The triggers and shoulder buttons peek out above the body.
+    const float shoulderW = w * 0.2f, shoulderH = h * 0.17f;
+    const float leftX = box.x0 + w * 0.13f, rightX = box.x1 - w * 0.13f - shoulderW;
+    shoulderButton(image, {leftX, box.y0, leftX + shoulderW, box.y0 + shoulderH}, "LT");
+    shoulderButton(image, {rightX, box.y0, rightX + shoulderW, box.y0 + shoulderH}, "RT");
+    const float bumperY = box.y0 + shoulderH * 0.95f;
+    shoulderButton(image, {leftX - w * 0.02f, bumperY, leftX + shoulderW + w * 0.03f,
+                           bumperY + shoulderH},
+                   "LB");
+    shoulderButton(image, {rightX - w * 0.03f, bumperY, rightX + shoulderW + w * 0.02f,
+                           bumperY + shoulderH},
+                   "RB");
+
+    // The body: a wide rounded top and two round grips.
+    const float top = bumperY + shoulderH * 0.92f;
+    const Box upper{box.x0 + w * 0.04f, top, box.x1 - w * 0.04f, box.y0 + h * 0.78f};
+    const float gripR = h * 0.22f;
+    const float gripLX = box.x0 + w * 0.2f, gripRX = box.x1 - w * 0.2f, gripY = box.y1 - gripR;
+    const InsideTest upperShape = roundedBox(upper, h * 0.2f);
+    const auto body = [=](float x, float y) {
+        const float dl = std::hypot(x - gripLX, y - gripY), dr = std::hypot(x - gripRX, y - gripY);
+        return upperShape(x, y) || dl <= gripR || dr <= gripR;
+    };
+    const float edge = std::max(2.0f, h * 0.025f);
+    const auto outline = [=](float x, float y) {
+        for (float a = 0; a < 6.28f; a += 0.785f)
+            if (body(x + std::cos(a) * edge, y + std::sin(a) * edge)) return true;
+        return false;
+    };
+    const Box bounds = box.grown(edge + h * 0.05f);
+    const float drop = h * 0.04f;
+    fillShape(image, bounds, [=](float x, float y) { return outline(x, y - drop); },
+              hex(0x000000, 0.25f));
+    fillShape(image, bounds, outline, ink);
+    fillShape(image, bounds, body, [=](float, float y) {
+        return mix(hex(0xb39ddb), hex(0x7e57c2), clamp01((y - top) / (box.y1 - top)));
+    });
+    image.ellipse(box.cx(), top + h * 0.1f, w * 0.3f, h * 0.05f, hex(0xffffff, 0.25f));
+
+    // The left stick above the d-pad on the left, the face buttons on the right, Start
+    // between them, the right stick below.
+    const float unit = h * 0.12f;
+    thumbStick(image, box.x0 + w * 0.24f, top + h * 0.17f, unit * 1.05f);
+    directionPad(image, box.x0 + w * 0.36f, top + h * 0.42f, unit * 2.1f);
+    thumbStick(image, box.x1 - w * 0.36f, top + h * 0.42f, unit * 0.95f);
+    const float faceX = box.x1 - w * 0.22f, faceY = top + h * 0.2f, spread = unit * 1.05f;
+    faceButton(image, faceX, faceY - spread, unit * 0.62f, padButtonY, "Y");
+    faceButton(image, faceX - spread, faceY, unit * 0.62f, padButtonX, "X");
+    faceButton(image, faceX + spread, faceY, unit * 0.62f, padButtonB, "B");
+    faceButton(image, faceX, faceY + spread, unit * 0.62f, padButtonA, "A");
+    const float startW = w * 0.15f, startH = h * 0.1f;
+    startButton(image, {box.cx() - startW / 2, top + h * 0.1f, box.cx() + startW / 2,
+                        top + h * 0.1f + startH});
 }

@@ -33,9 +33,18 @@ void shadow(Image& image, Box box, float radius, float offset, float alpha);
 void paintBee(Image& image, float cx, float cy, float size);
 
 // A picture for a line of a page, fitted into a square of `size` pixels round (cx, cy).
-// `keyLabel` is the word on the Escape key.
-void paintPageIcon(Image& image, PageIcon icon, float cx, float cy, float size,
-                   const std::string& keyLabel);
+void paintPageIcon(Image& image, PageIcon icon, float cx, float cy, float size);
+
+// The keys, the mouse or the pad's parts of a line of the controls page, `size` pixels
+// tall (a key cap's height), from `left` along the row centred on `cy`. Returns the right
+// edge of what it painted.
+float paintControlPicture(Image& image, ControlPicture picture, float left, float cy, float size,
+                          const ControlsTexts& texts, const std::string& escapeLabel);
+
+// A friendly game pad in `box` (twice as wide as tall suits it): its two sticks' places,
+// the d-pad, the A, B, X and Y buttons, Start, and the shoulder buttons LB, RB, LT and RT,
+// each labelled.
+void paintGamePad(Image& image, Box box);
 
 // A small sign for a button, so that a child who cannot read yet knows it too.
 enum class ButtonIcon { none, bee, play, gear, mouse, cup, heart, door, back };

@@ -13,6 +13,7 @@
 
 #include "data_tree.h"
 #include "menu_art.h"
+#include "menu_pages.h"
 #include "play_menu_art.h"
 #include "score_menu_art.h"
 #include "text_art.h"
@@ -104,6 +105,36 @@ TEST(MenuTexts, EveryLineFitsItsFaceInEveryLanguage) {
                 EXPECT_TRUE(painted.count(line)) << "not painted in a room: " << line;
         });
     }
+}
+
+// The controls page names every key and every part of the pad the game listens to, in every
+// language, with the letters of that language's keyboard: a French keyboard turns with Q
+// and D and climbs with Z and S.
+TEST(MenuTexts, TheControlsPageNamesEveryKeyAndPadButton) {
+    const std::vector<Colour> garden(
+        static_cast<size_t>(menuCanvas::width * menuCanvas::height), hex(0x66bb6a));
+    const std::set<std::string> everywhere = {"PgUp", "PgDn", "Tab", "Enter", "A",  "B", "X",
+                                              "Y",    "LB",   "RB",  "LT",    "RT", "Start"};
+    for (Language language : allLanguages) {
+        SCOPED_TRACE(languageCode(language));
+        setMenuLanguage(language);
+        const TextLog log;
+        controlsPage(garden);
+        std::set<std::string> painted;
+        for (const PaintedText& line : log.lines()) painted.insert(line.text);
+        const MenuTexts& texts = menuTexts();
+        for (const std::string& label : everywhere) EXPECT_TRUE(painted.count(label)) << label;
+        for (const std::string* text :
+             {&texts.escapeKey, &texts.controls.spaceKey, &texts.controls.keyboardHeading,
+              &texts.controls.padHeading, &texts.controls.menusHeading})
+            EXPECT_TRUE(painted.count(*text)) << *text;
+        const bool french = language == Language::french;
+        for (const char* letter : {"D", "S"}) EXPECT_TRUE(painted.count(letter)) << letter;
+        EXPECT_EQ(painted.count("Q"), french ? 1u : 0u);
+        EXPECT_EQ(painted.count("Z"), french ? 1u : 0u);
+        EXPECT_EQ(painted.count("W"), french ? 0u : 1u);
+    }
+    setMenuLanguage(Language::english);
 }
 
 }  // namespace

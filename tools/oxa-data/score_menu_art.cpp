@@ -41,7 +41,7 @@ Image summaryPictures() {
     const PageIcon icons[3] = {PageIcon::nectar, PageIcon::clock, PageIcon::jar};
     for (int k = 0; k < 3; ++k) {
         const Box b = labelBox(k);
-        paintPageIcon(image, icons[k], b.x0 + b.h() * 0.6f, b.cy(), b.h() * 0.9f, "");
+        paintPageIcon(image, icons[k], b.x0 + b.h() * 0.6f, b.cy(), b.h() * 0.9f);
         room.emplace(Box{b.x0 + b.h() * 1.2f, b.y0, b.x1, b.y1});
         const TextMask word = setTextToFit(texts.summaryLabels.at(static_cast<size_t>(k)),
                                            b.h() * 0.5f, b.w() - b.h() * 1.4f);

@@ -15,13 +15,35 @@ const MenuTexts& englishTexts() {
         .pageButton = "OK",
         .controlsTitle = "How to fly",
         .escapeKey = "Esc",
-        .controlsLines =
+        .controls =
             {
-                {PageIcon::mouse,
-                 "Move the mouse left and right to turn,\nup to fly higher, down to fly lower"},
-                {PageIcon::arrowUp, "Hold the Up arrow\nto fly faster"},
-                {PageIcon::arrowDown, "Hold the Down arrow\nto slow down and fly back"},
-                {PageIcon::escapeKey, "Esc takes you back\nto the menu"},
+                .keyboardHeading = "Keyboard",
+                .padHeading = "Game pad",
+                .menusHeading = "Menus",
+                .keyboardLines =
+                    {
+                        {ControlPicture::mouse, "steer"},
+                        {ControlPicture::turnKeys, "turn"},
+                        {ControlPicture::climbKeys, "up and down"},
+                        {ControlPicture::speedKeys, "faster, slower"},
+                        {ControlPicture::escapeKey, "pause"},
+                    },
+                .padLines =
+                    {
+                        {ControlPicture::padSteering, "steer"},
+                        {ControlPicture::padFaster, "faster"},
+                        {ControlPicture::padSlower, "slower"},
+                        {ControlPicture::padStart, "pause"},
+                    },
+                .menuLines =
+                    {
+                        {ControlPicture::menuMoveKeys, ControlPicture::padMenuMove, "choose"},
+                        {ControlPicture::menuPressKeys, ControlPicture::padA, "press"},
+                        {ControlPicture::escapeKey, ControlPicture::padB, "back"},
+                    },
+                .turnLetters = "A D",
+                .climbLetters = "W S",
+                .spaceKey = "Space",
             },
         .helpTitle = "How to play",
         .helpLines =
@@ -94,26 +116,26 @@ constexpr Row rows[] = {
 
     // How to fly.
     {"How to fly", "Jak latać", "So fliegst du", "Comment voler", "Cómo volar", "Jak létat"},
-    {"Move the mouse left and right to turn,\nup to fly higher, down to fly lower",
-     "Myszka w lewo i w prawo skręca,\nw górę wznosi, w dół zniża lot",
-     "Maus nach links und rechts: lenken,\nnach oben: steigen, nach unten: sinken",
-     "La souris à gauche ou à droite" NBSP ": tourner,\nen haut" NBSP ": monter, en bas" NBSP
-     ": descendre",
-     "Mueve el ratón a los lados para girar,\narriba para subir, abajo para bajar",
-     "Myší doleva a doprava zatáčíš,\nnahoru stoupáš, dolů klesáš"},
-    {"Hold the Up arrow\nto fly faster", "Trzymaj strzałkę w górę,\nby lecieć szybciej",
-     "Halte den Pfeil nach oben,\num schneller zu fliegen",
-     "Maintiens la flèche du haut\npour voler plus vite",
-     "Mantén pulsada la flecha arriba\npara volar más rápido",
-     "Drž šipku nahoru\na poletíš rychleji"},
-    {"Hold the Down arrow\nto slow down and fly back",
-     "Trzymaj strzałkę w dół,\nby zwolnić i lecieć w tył",
-     "Halte den Pfeil nach unten,\num zu bremsen und rückwärts zu fliegen",
-     "Maintiens la flèche du bas\npour ralentir et reculer",
-     "Mantén pulsada la flecha abajo\npara frenar y volar hacia atrás",
-     "Drž šipku dolů,\nzpomalíš a poletíš pozpátku"},
-    {"Esc takes you back\nto the menu", "Esc wraca\ndo menu", "Mit Esc geht es\nzurück zum Menü",
-     "Esc te ramène\nau menu", "Esc te lleva\nde vuelta al menú", "Esc tě vrátí\ndo menu"},
+    {"Keyboard", "Klawiatura", "Tastatur", "Clavier", "Teclado", "Klávesnice"},
+    {"Game pad", "Pad", "Gamepad", "Manette", "Mando", "Ovladač"},
+    {"Menus", "Menu", "Menüs", "Menus", "Menús", "Nabídky"},
+    {"steer", "steruj", "lenken", "diriger", "dirigir", "řídit"},
+    {"turn", "skręcaj", "drehen", "tourner", "girar", "zatáčet"},
+    {"up and down", "w górę i w dół", "hoch und runter", "monter, descendre", "subir y bajar",
+     "nahoru a dolů"},
+    {"faster, slower", "szybciej, wolniej", "schneller, langsamer", "plus vite, moins vite",
+     "más rápido, más lento", "rychleji, pomaleji"},
+    {"pause", "pauza", "Pause", "pause", "pausa", "pauza"},
+    {"faster", "szybciej", "schneller", "plus vite", "más rápido", "rychleji"},
+    {"slower", "wolniej", "langsamer", "moins vite", "más lento", "pomaleji"},
+    {"choose", "wybierz", "wählen", "choisir", "elegir", "vybrat"},
+    {"press", "naciśnij", "drücken", "valider", "pulsar", "stisknout"},
+    {"back", "wróć", "zurück", "retour", "volver", "zpět"},
+    // The letters that turn, climb and sink: a French keyboard has Q and Z where the
+    // others have A and W.
+    {"A D", "A D", "A D", "Q D", "A D", "A D"},
+    {"W S", "W S", "W S", "Z S", "W S", "W S"},
+    {"Space", "Spacja", "Leertaste", "Espace", "Espacio", "Mezerník"},
 
     // How to play.
     {"How to play", "Jak grać", "So spielst du", "Comment jouer", "Cómo jugar", "Jak hrát"},

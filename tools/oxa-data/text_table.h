@@ -12,10 +12,6 @@
 // A line of a page and the picture drawn beside it.
 enum class PageIcon {
     none,
-    mouse,
-    arrowUp,
-    arrowDown,
-    escapeKey,
     nectar,
     drops,
     hive,
@@ -27,6 +23,48 @@ enum class PageIcon {
 struct PageLine {
     PageIcon icon;
     std::string text;  // may hold '\n' to break the line
+};
+
+// What the controls page shows beside a line: keys drawn as key caps, the mouse, or a
+// pad's parts as the pad picture above them shows them.
+enum class ControlPicture {
+    mouse,
+    turnKeys,       // the Left and Right arrows and two letters
+    climbKeys,      // Page Up, Page Down and two letters
+    speedKeys,      // the Up and Down arrows
+    escapeKey,
+    padSteering,    // the left stick and the d-pad
+    padFaster,      // A, RT, RB
+    padSlower,      // B, LT, LB
+    padStart,
+    menuMoveKeys,   // the four arrows and Tab
+    menuPressKeys,  // Enter and Space
+    padMenuMove,    // the d-pad and the stick
+    padA,
+    padB,
+};
+
+struct ControlLine {
+    ControlPicture picture;
+    std::string text;
+};
+
+// A line of the menus' part: the keys, the pad's part under them, and what both do.
+struct MenuControlLine {
+    ControlPicture keys, pad;
+    std::string text;
+};
+
+// The controls page: flying with the keyboard and the mouse, flying with a pad, and the
+// menus, each under its heading.
+struct ControlsTexts {
+    std::string keyboardHeading, padHeading, menusHeading;
+    std::vector<ControlLine> keyboardLines;  // the mouse, turn, climb, speed, pause
+    std::vector<ControlLine> padLines;       // steer, faster, slower, pause
+    std::vector<MenuControlLine> menuLines;  // choose, press, back
+    std::string turnLetters;   // the letters that turn, as the keyboard shows them
+    std::string climbLetters;  // the letters that climb and sink
+    std::string spaceKey;      // the word on the Space bar
 };
 
 // The settings screen: its title, the four rows' names, the thirteen items in the order the
@@ -53,7 +91,7 @@ struct MenuTexts {
 
     std::string controlsTitle;
     std::string escapeKey;  // the label of the Escape key in the controls picture
-    std::vector<PageLine> controlsLines;
+    ControlsTexts controls;
     std::string helpTitle;
     std::vector<PageLine> helpLines;
     std::string creditsTitle;
@@ -78,11 +116,15 @@ void forEachText(Table& texts, Visit&& visit) {
     for (auto* text :
          {&texts.title, &texts.subtitle, &texts.quitQuestion, &texts.yes, &texts.no,
           &texts.pageButton, &texts.controlsTitle, &texts.escapeKey, &texts.helpTitle,
-          &texts.creditsTitle, &texts.settings.title, &texts.settings.hint, &texts.difficultyTitle,
+          &texts.creditsTitle, &texts.controls.keyboardHeading, &texts.controls.padHeading,
+          &texts.controls.menusHeading, &texts.controls.turnLetters, &texts.controls.climbLetters,
+          &texts.controls.spaceKey, &texts.settings.title, &texts.settings.hint, &texts.difficultyTitle,
           &texts.backButton, &texts.loadingText, &texts.summaryTitle})
         visit(*text);
     for (auto& text : texts.mainMenuButtons) visit(text);
-    for (auto& line : texts.controlsLines) visit(line.text);
+    for (auto* lines : {&texts.controls.keyboardLines, &texts.controls.padLines})
+        for (auto& line : *lines) visit(line.text);
+    for (auto& line : texts.controls.menuLines) visit(line.text);
     for (auto& line : texts.helpLines) visit(line.text);
     for (auto& text : texts.creditsLines) visit(text);
     for (auto* list : {&texts.settings.rows, &texts.settings.items, &texts.difficultyNames,
