@@ -514,8 +514,8 @@ TEST_F(Menus, EscapeTakesEachScreensWayBack) {
     EXPECT_EQ(quits, 0);
 }
 
-// In the name entry Space and Enter are the name's; Tab still moves the highlight, Enter
-// finishes the name, and the next Enter presses the lit button.
+// In the name entry Space and Enter are the name's (the arrows and Tab the letter board's);
+// Enter finishes the name, and then the keys move the common highlight among the buttons.
 TEST_F(Menus, TheNameEntryKeepsTheTypedKeys) {
     loadedFlags.results = {true, true};
     tabwyn = ProgressTable{};
@@ -523,13 +523,13 @@ TEST_F(Menus, TheNameEntryKeepsTheTypedKeys) {
     showRecords();
     ASSERT_EQ(medium.screen, ScreenResults);
     for (char c : std::string("Ala ma")) key(static_cast<unsigned char>(c));
-    key(9);
-    EXPECT_TRUE(glh::menu_wyn.buttons.under(recordsMenu::back));
     testing::internal::CaptureStderr();  // no progress file to write here
     key(13);
     EXPECT_EQ(medium.screen, ScreenResults);
     EXPECT_EQ(tabwyn.names[1], "Ala ma");
     EXPECT_EQ(opera.editedRow, -1);
+    key(9);
+    EXPECT_TRUE(glh::menu_wyn.buttons.under(recordsMenu::back));
     arrow(GLUT_KEY_LEFT);
     EXPECT_TRUE(glh::menu_wyn.buttons.lit(recordsMenu::tab3));
     key(' ');  // another difficulty's table, for looking
@@ -595,8 +595,11 @@ TEST_F(Menus, TheLetterBoardTypesTheNameThroughTheScreensActionHandler) {
     for (MenuAction a : {Down, Down, Down, Down, Right, Right, Right, Press})
         EXPECT_TRUE(handlers->action(a));
     EXPECT_EQ(tabwyn.names[1], "J\xc8");
-    gameKeyboard(13, 0, 0);  // a key is lit: Enter is the board's Press, already taken
+    gameKeyboard(13, 0, 0);  // a key is lit: the keyboard's Enter types it too
+    EXPECT_EQ(tabwyn.names[1], "J\xc8\xc8");
     EXPECT_EQ(opera.editedRow, 1);
+    EXPECT_TRUE(handlers->action(Back));  // Back takes a letter off
+    EXPECT_EQ(tabwyn.names[1], "J\xc8");
     gameKeyboard('x', 0, 0);  // a typed letter puts the light out; Enter keeps the name
     testing::internal::CaptureStderr();
     gameKeyboard(13, 0, 0);
