@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/autopilot.h"
@@ -27,6 +28,9 @@ struct PadInput {
     int pilotLastLevel = 10;
     bool pilotFlying = false;
     int pilotLevel = -1;
+    // The last pad was pulled out away from a level (the loading picture, say): the next
+    // level to play starts paused, unless a pad is back or the mouse took over by then.
+    bool pulledOutAwayFromLevel = false;
 } pad;
 
 // A frame longer than this is a stall, not a key held.
@@ -70,7 +74,10 @@ void flyThePadPilot() {
 
 void steerInLevel(const platform::PadPoll& poll, const PadDelivery& delivery) {
     // Pulling the pad out pauses as Escape does: the child's hands are off the controls.
-    if (poll.unplugged || poll.wasPressed(PadButton::Start)) {
+    const bool pulledOutBefore =
+        pad.pulledOutAwayFromLevel && poll.connected == 0 && platform::pointerHidden();
+    pad.pulledOutAwayFromLevel = false;
+    if (poll.unplugged || pulledOutBefore || poll.wasPressed(PadButton::Start)) {
         delivery.key(27);
         return;
     }
@@ -100,8 +107,20 @@ int arrowKeyOf(platform::PadDirection direction) {
 // back. They reach the menus as special keys (the arrows, and the pad's own press and back),
 // so a recording keeps them.
 void moveInMenus(const platform::PadPoll& poll, float seconds, const PadDelivery& delivery) {
-    const platform::PadDirection direction = platform::padDirection(poll.state);
-    const int steps = pad.menuRepeat.advance(direction, seconds);
+    platform::PadDirection direction = platform::padDirection(poll.state);
+    int steps = pad.menuRepeat.advance(direction, seconds);
+    // A d-pad press heard since the last poll always moves once: a tap that came and went
+    // between two polls, or a second tap whose release no poll saw.
+    if (steps == 0) {
+        using enum platform::PadDirection;
+        for (auto [button, tapped] : {std::pair{PadButton::DpadUp, Up}, {PadButton::DpadDown, Down},
+                                      {PadButton::DpadLeft, Left}, {PadButton::DpadRight, Right}})
+            if (poll.wasPressed(button)) {
+                direction = tapped;
+                steps = 1;
+                break;
+            }
+    }
     const bool press = poll.wasPressed(PadButton::A);
     const bool back = poll.wasPressed(PadButton::B) || poll.wasPressed(PadButton::Start);
     if (steps == 0 && !press && !back) return;
@@ -124,6 +143,11 @@ void readPadsAndKeys(const PadDelivery& delivery) {
         pad.menuRepeat.advance(platform::PadDirection::None, seconds);
         return;
     }
+    if (poll.unplugged && poll.connected == 0) {
+        pad.pulledOutAwayFromLevel = true;
+        platform::noteNonPointerInput();  // until the mouse moves
+    }
+    if (poll.connected > 0) pad.pulledOutAwayFromLevel = false;
     moveInMenus(poll, seconds, delivery);
 }
 

@@ -119,13 +119,28 @@ void readVirtualPadFeed() {
         if (got <= 0) break;
         virtualPad.pending.append(buffer, static_cast<size_t>(got));
     }
+    // As a real pad's: SDL hears one change of a button, or one plug, per poll; a press and
+    // its release written together are a tap, seen over two polls, never lost.
+    bool buttonChanged[padButtonCount] = {};
+    bool plugChanged = false;
     size_t end;
     while ((end = virtualPad.pending.find('\n')) != std::string::npos) {
         const std::string line = virtualPad.pending.substr(0, end);
+        std::string error;
+        const auto command = parseVirtualPadLine(line, error);
+        if (command) {
+            const bool isButton = command->kind == VirtualPadCommand::Press ||
+                                  command->kind == VirtualPadCommand::Release;
+            const bool isPlug = command->kind == VirtualPadCommand::Plug ||
+                                command->kind == VirtualPadCommand::Unplug;
+            if ((isButton && buttonChanged[command->control]) || (isPlug && plugChanged))
+                break;  // the next poll's
+            if (isButton) buttonChanged[command->control] = true;
+            if (isPlug) plugChanged = true;
+        }
         virtualPad.pending.erase(0, end + 1);
         ++virtualPad.lineNumber;
-        std::string error;
-        if (auto command = parseVirtualPadLine(line, error))
+        if (command)
             runVirtualPadCommand(*command);
         else if (!error.empty())
             std::fprintf(stderr, "oxa: %s:%ld: %s\n", virtualPad.feedPath.c_str(),
@@ -133,7 +148,8 @@ void readVirtualPadFeed() {
     }
     // No command is this long: a feed that is not one is not kept in memory.
     constexpr size_t longestLine = 256;
-    if (virtualPad.pending.size() > longestLine) {
+    if (virtualPad.pending.find('\n') == std::string::npos &&
+        virtualPad.pending.size() > longestLine) {
         std::fprintf(stderr, "oxa: %s:%ld: a line longer than %zu characters\n",
                      virtualPad.feedPath.c_str(), virtualPad.lineNumber + 1, longestLine);
         virtualPad.pending.clear();
@@ -190,6 +206,7 @@ const PadPoll& pollGamepads() {
         }
     }
     readPads();
+    latest.connected = static_cast<int>(pads.size());
     return latest;
 }
 

@@ -22,6 +22,7 @@ struct PadPoll {
     PadState state;  // every pad together: a button held on any, the stick pushed farthest
     bool pressed[padButtonCount] = {};  // pressed since the last poll, even if let go since
     bool unplugged = false;             // a pad was pulled out
+    int connected = 0;                  // pads plugged in now
     bool wasPressed(PadButton button) const { return pressed[static_cast<int>(button)]; }
 };
 

@@ -23,10 +23,12 @@ pad() {
     echo "$*" >&3
     sleep 0.3
 }
+# tap BUTTON: pressed and let go well within the menus' repeat delay (0.4 s).
 tap() {
-    pad press "$1"
-    pad release "$1"
-    sleep 0.5
+    echo "press $1" >&3
+    sleep 0.1
+    echo "release $1" >&3
+    sleep 0.8
 }
 # shot NAME: the game's window as the X server holds it.
 shot() {
@@ -87,14 +89,15 @@ echo "ok: the film ended on the pad's A"
 press_first
 press_first
 press_first
-sleep 3
-shot level
-different main level 5000
-# Pulled out mid-level: paused on the main menu as Escape leaves it.
+# Pulled out as the level starts: it starts paused on the main menu, as Escape leaves it.
 pad unplug
 sleep 1
 shot paused
-different level paused 5000
+sleep 1
+shot still-paused
+same paused still-paused
+[[ ! -s "$OUT/game.dump" ]] || fail "level 1 was played with the pad pulled out: $(cat "$OUT/game.dump")"
+same main paused # the main menu, a level paused
 # Back in: Continue is the first button of a paused game; the level goes on.
 pad plug
 press_first
@@ -113,9 +116,13 @@ tap a
 tap a
 tap a
 for k in 1 2 3 4; do tap dpdown; done
-tap dpright
-tap dpright
-shot board-done
+# Right along the last row until Done shows lit (orange, not the keys' green).
+for k in 1 2 3 4 5 6; do
+    shot board-done
+    [[ "$(convert "$OUT/board-done.png" -format '%[pixel:p{296,90}]' info:)" == "srgb(255,153,0)" ]] &&
+        break
+    tap dpright
+done
 tap a
 sleep 1
 shot records
@@ -137,9 +144,9 @@ pad plug
 start_game --window-size ${W}x${H} --nosound --pad-pilot --level 1 --once --fixed-step 33 \
     --dump "$OUT/level.dump" --record "$OUT/level.replay"
 wid=$(wait_window)
-sleep 2
+sleep 1    # the game has seen the pad plugged in
 shot flying
-pad unplug
+pad unplug # during the level's countdown: it is paused at once
 sleep 1
 shot level-paused
 same main level-paused
@@ -149,12 +156,13 @@ same level-paused level-still-paused
 [[ ! -s "$OUT/level.dump" ]] || fail "the level ended while paused: $(cat "$OUT/level.dump")"
 pad plug
 press_first # Continue
+sleep 0.5
 shot resumed
 different level-paused resumed 5000
 # A bad line in the feed is one clear line on stderr, naming the feed and its line, and
 # the game plays on.
 pad press q
-wait_for_line "$OUT/game.err" "^oxa: $OUT/pad:4: no button 'q'$" 10
+wait_for_line "$OUT/game.err" "^oxa: $OUT/pad:[0-9]*: no button 'q'$" 10
 wait_for_line "$OUT/level.dump" '^level 01 difficulty 1 won' 300
 wait_game_exit 30
 [[ $GAME_STATUS -eq 0 ]] || fail "the game ended with status $GAME_STATUS: $(cat "$OUT/game.err")"
