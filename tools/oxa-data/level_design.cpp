@@ -115,7 +115,10 @@ StageDesign stageDesign(int level, int difficulty) {
     s.fish = plan.fish[d];
     s.dragonflyStep = 0.04f + 0.01f * static_cast<float>(difficulty);
     s.dragonflyNotice = 2.5f + 0.5f * static_cast<float>(difficulty) + keen;
-    s.dragonflyChase = 0.5f + 0.1f * static_cast<float>(difficulty);
+    // A dragonfly chases at this share of the top speed. Its chase once went at the pace of
+    // the frame rate; the stages were tuned at 30 frames a second, whose pace these shares
+    // keep (two thirds of the 0.6, 0.7 and 0.8 they were tuned with).
+    s.dragonflyChase = std::round((0.5f + 0.1f * static_cast<float>(difficulty)) * 66) / 100;
     s.dragonflyCooldown = 300 - 60 * difficulty;
     return s;
 }
