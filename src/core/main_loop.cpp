@@ -165,11 +165,11 @@ void spriteTick(int) {
     guarded(spriteTimerTick);
 }
 void dragonflyTick(int) {
-    rearm(50, dragonflyTick);
+    rearm(creatureTickMilliseconds, dragonflyTick);
     guarded(dragonflyTimerTick);
 }
 void butterflyTick(int) {
-    rearm(50, butterflyTick);
+    rearm(creatureTickMilliseconds, butterflyTick);
     guarded(butterflyTimerTick);
 }
 void beeAnimationTick(int) {

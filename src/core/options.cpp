@@ -45,6 +45,9 @@ const char* const usageText =
     "                       virtual game pad of OXA_VIRTUAL_PAD (stick and buttons),\n"
     "                       the rest of the game is played as usual; with\n"
     "                       --menu-levels A-B it lets go after level B\n"
+    "  --seed N             start the game's random generator from N (0 to 4294967295)\n"
+    "                       instead of its fixed start: every garden's spots and\n"
+    "                       creatures stand elsewhere (--seed 1 is the fixed start)\n"
     "  --no-drawing         with --autopilot or --replay: the garden is not drawn, the\n"
     "                       game's rules run as they do when it is (quick tuning runs)\n"
     "  --menu-levels A-B    with --autopilot and no --level: start at level A, play up\n"
@@ -202,6 +205,14 @@ OptionsResult parseOptions(const std::vector<std::string>& args, Options& option
             styleGiven = true;
         } else if (arg == "--pad-pilot") {
             options.padPilot = true;
+        } else if (arg == "--seed") {
+            auto seed = value("a number");
+            if (!seed) return OptionsResult::Error;
+            if (!parseCount(*seed, 0, 4294967295L, number)) {
+                error = "--seed takes a number from 0 to 4294967295, not '" + *seed + "'";
+                return OptionsResult::Error;
+            }
+            options.seed = static_cast<uint32_t>(number);
         } else if (arg == "--no-drawing") {
             options.noDrawing = true;
         } else if (arg == "--record" || arg == "--replay" || arg == "--dump") {
@@ -284,6 +295,11 @@ OptionsResult parseOptions(const std::vector<std::string>& args, Options& option
     }
     if (options.lastLevel && !options.autopilot) {
         error = "--levels goes with --autopilot";
+        return OptionsResult::Error;
+    }
+    // A replay starts from the generator's fixed start: its file keeps no seed.
+    if (options.seed && (!options.record.empty() || !options.replay.empty())) {
+        error = "--seed does not go with --record or --replay: a replay starts from the fixed start";
         return OptionsResult::Error;
     }
     if ((!options.record.empty() || options.bench) && options.viewScene >= 0) {

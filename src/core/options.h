@@ -2,6 +2,7 @@
 // The command line. The game needs none: with no options it behaves as it always did.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Options {
     bool childPilot = false;  // --autopilot-style child: it plays like a young child
     bool noDrawing = false;   // --no-drawing: the garden is not drawn, the rules run alone
     bool padPilot = false;    // --pad-pilot: the autopilot flies through the virtual pad
+    // --seed N: the game's random generator starts from N (where spots and creatures stand).
+    std::optional<uint32_t> seed;
     // --menu-levels A-B: with --autopilot and no --level, the levels played through the menus.
     int menuFirstLevel = 1, menuLastLevel = 10;
     // --games N: with the menus' autopilot, N whole games one after another, each at the

@@ -18,6 +18,7 @@
 #include "core/scene_viewer.h"
 #include "core/top_level.h"
 #include "game/progress_file.h"
+#include "game/random.h"
 #include "game/stage_settings.h"
 #include "menus/menus.h"
 #include "platform/display_mode.h"
@@ -94,6 +95,7 @@ void runGame(const Options& requested, int argc, char** argv) {
     const Options options = prepareRun(requested);
     windowedMode = options.windowed;
     if (options.fixedStep) platform::scheduler().setFixedStep(options.fixedStep);
+    if (options.seed) gameRandom = RandomGenerator::startingFrom(*options.seed);
     if (!options.screenshot.empty())
         requestScreenshot(options.screenshot, options.frames ? options.frames : 1);
 

@@ -328,12 +328,24 @@ float Autopilot::steerClear(const AutopilotView& view, float wantedHeading, floa
 AutopilotControls Autopilot::decide(const AutopilotView& view) {
     const float reaction = handOf(style_).reactionSeconds;
     if (reaction <= 0) return decideNow(view);
+    const float step = onTheWay_.empty() ? 0 : view.seconds - onTheWay_.back().seconds;
     onTheWay_.push_back({view.seconds, decideNow(view)});
-    // The newest decision old enough to have reached her hand; before the first one she
-    // rests, the pointer in the middle.
-    while (onTheWay_.size() > 1 && onTheWay_[1].seconds <= view.seconds - reaction)
+    // What she decided reaches her hand a reaction time later, in seconds whatever the frame
+    // step: the decision made nearest to that long ago, less half a frame, as the frame
+    // shown holds its controls for a frame. (Taking the newest one at least that old made
+    // her up to a frame later on a slow screen, and her flight round a spot is touchy to it.)
+    // Until her first decision is that old, to half a frame, she rests, the pointer in the
+    // middle.
+    const float wantedAge = reaction - step / 2;
+    auto lateness = [&](const Decision& d) {
+        return std::fabs(view.seconds - d.seconds - wantedAge);
+    };
+    while (onTheWay_.size() > 1 && lateness(onTheWay_[1]) < lateness(onTheWay_[0]))
         onTheWay_.pop_front();
-    if (onTheWay_.front().seconds <= view.seconds - reaction) return onTheWay_.front().controls;
+    if (acting_ || view.seconds - onTheWay_.front().seconds > wantedAge - step / 2 + 1e-4f) {
+        acting_ = true;
+        return onTheWay_.front().controls;
+    }
     AutopilotControls resting;
     resting.cursorX = static_cast<int>(view.centreX);
     resting.cursorY = static_cast<int>(view.centreY) + 1;

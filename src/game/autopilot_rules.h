@@ -94,6 +94,7 @@ class Autopilot {
         AutopilotControls controls;
     };
     std::deque<Decision> onTheWay_;
+    bool acting_ = false;  // her first decision has reached her hand
     AutopilotGoal goal_ = AutopilotGoal::Nectar;
     float previousSpeed_ = 0;
     float evadeUntil_ = -1;

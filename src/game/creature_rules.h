@@ -19,7 +19,7 @@ struct CreatureWorld {
     float beeX, beeY, beeZ;
     NectarBucket& bucket;
     float maxSpeed;  // the stage's normal top speed (stage line 23), not a boosted one
-    float dt;        // the frame-time factor, seconds
+    float dt;        // seconds the step stands for: a frame's, or a 50 ms tick's
     RandomGenerator& random;
 };
 

@@ -28,7 +28,10 @@ CreatureFiles readCreatureFiles(const StageSettings& stage, const std::string& s
 // two splashes. The previous stage's fish sounds are released first.
 void createCreatures(CreatureFiles files);
 
-// The 50 ms timers; they move the creatures only while the game screen shows.
+// The butterflies' and dragonflies' timers fire every 50 ms; they move the creatures only
+// while the game screen shows. A step a creature takes in a tick is measured by the tick's
+// 50 ms, one it takes once a frame by the frame's time.
+constexpr int creatureTickMilliseconds = 50;
 void butterflyTimerTick();
 void dragonflyTimerTick();
 

@@ -26,12 +26,13 @@ int loadsStolen = 0;
 // Lifetime: the whole process; refilled on every call.
 std::vector<CreatureSighting> sightings;
 
-CreatureWorld currentWorld() {
+// The world as a creature sees it, for a step that stands for `seconds` of flight.
+CreatureWorld currentWorld(float seconds) {
     const auto& bee = glh::kamera;
-    return {
-        bee.x,     bee.y, bee.z, glh::kontrol.bucket, model.maxSpeed, glh::reset.meanFrameSeconds,
-        gameRandom};
+    return {bee.x, bee.y, bee.z, glh::kontrol.bucket, model.maxSpeed, seconds, gameRandom};
 }
+
+constexpr float tickSeconds = creatureTickMilliseconds * 0.001f;
 
 // The sounds and the tumble the creatures of one kind asked for.
 void answer(const CreatureEvents& events, SoundSlot chase, SoundSlot attack) {
@@ -108,7 +109,7 @@ void createCreatures(CreatureFiles files) {
 void butterflyTimerTick() {
     if (medium.screen != ScreenPlaying) return;
     CreatureEvents events;
-    if (auto volume = butterflyTimer(motyl_tx.butterflies, currentWorld(), events))
+    if (auto volume = butterflyTimer(motyl_tx.butterflies, currentWorld(tickSeconds), events))
         setSlotVolume(SlotButterflyChaseBuffer, *volume);
     answer(events, SlotButterflyChase, SlotButterflyAttack);
 }
@@ -116,14 +117,14 @@ void butterflyTimerTick() {
 void dragonflyTimerTick() {
     if (medium.screen != ScreenPlaying) return;
     CreatureEvents events;
-    if (auto volume = dragonflyTimer(wazka_tx.dragonflies, wazka_tx.flock, currentWorld(), events))
+    if (auto volume = dragonflyTimer(wazka_tx.dragonflies, wazka_tx.flock, currentWorld(tickSeconds), events))
         setSlotVolume(SlotDragonflyChaseBuffer, *volume);
     answer(events, SlotDragonflyChase, SlotDragonflyAttack);
 }
 
 void moveCreaturesThisFrame() {
     CreatureEvents events;
-    butterflyFrame(motyl_tx.butterflies, currentWorld(), events);
+    butterflyFrame(motyl_tx.butterflies, currentWorld(glh::reset.meanFrameSeconds), events);
     answer(events, SlotButterflyChase, SlotButterflyAttack);
     const auto& bee = glh::kamera;
     for (Fish& f : rybka_tx.fish) {

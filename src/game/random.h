@@ -11,6 +11,14 @@ class RandomGenerator {
     RandomGenerator() { next(); }
     explicit RandomGenerator(uint32_t seed) : seed_(seed) {}
 
+    // The game's generator started from `start` instead of 1 (--seed), its first value thrown
+    // away as the fixed start's is: start 1 is the fixed start.
+    static RandomGenerator startingFrom(uint32_t start) {
+        RandomGenerator generator(start);
+        generator.next();
+        return generator;
+    }
+
     // 0 to 32767.
     int next() {
         seed_ = seed_ * 22695477u + 1u;
@@ -26,5 +34,5 @@ class RandomGenerator {
     uint32_t seed_ = 1;
 };
 
-// Lifetime: the whole process; never reseeded.
+// Lifetime: the whole process; started once (from --seed, where given), never reseeded.
 extern RandomGenerator gameRandom;

@@ -137,6 +137,13 @@ TEST(CommandLine, ParsesEveryOptionAndRefusesTheRest) {
               OptionsResult::Run);
     EXPECT_TRUE(padPilot.padPilot);
     EXPECT_FALSE(padPilot.autopilot);
+    EXPECT_FALSE(skilled.seed);  // no --seed: the generator's fixed start
+    for (auto [text, seed] : {std::pair{"0", 0u}, {"1", 1u}, {"4294967295", 4294967295u}}) {
+        Options seeded;
+        EXPECT_EQ(parseOptions({"--autopilot", "--level", "2", "--seed", text}, seeded, error),
+                  OptionsResult::Run);
+        EXPECT_EQ(seeded.seed, seed) << text;
+    }
 
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
@@ -148,6 +155,12 @@ TEST(CommandLine, ParsesEveryOptionAndRefusesTheRest) {
         {"--no-drawing", "--level", "1"},
         {"--pad-pilot", "--autopilot"},
         {"--pad-pilot", "--bench", "--level", "1"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "lucky"},
+        {"--seed", "3", "--record", "r.replay"},
+        {"--seed", "3", "--replay", "r.replay"},
         {"--lang", "it"},
         {"--lang", "de_DE"},
         {"--lang", ""},

@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "assets/data_error.h"
+#include "core/frame_time.h"
 #include "core/game_state.h"
 #include "game/butterflies.h"
 #include "game/dragonflies.h"
 #include "game/fish_pond.h"
+#include "game/kamera.h"
+#include "game/kontrol.h"
 #include "game/random.h"
 #include "game/stage_settings.h"
 #include "platform/data_paths.h"
@@ -157,6 +160,35 @@ TEST_F(CreaturesGl, AFishLeavesTheWaterAtItsStartPointAndItsSplashesStandWhereIt
     EXPECT_EQ(drawnMarkers([&] { pond.draw(); }).size(), 1u);
     pond.freeModel();
     pond.freeTextures();
+}
+
+TEST_F(CreaturesGl, ADragonflyChasesAsFastAtEveryFrameRate) {
+    // It chases in its 50 ms tick: a step is the tick's share of top speed, whatever the
+    // frame time (it once took the frame's, chasing three times slower at 60 frames a second
+    // than at 20).
+    const int screen = medium.screen;
+    medium.screen = ScreenPlaying;
+    model.maxSpeed = 2;
+    glh::kamera.x = 0;
+    glh::kamera.y = 0.5f;
+    glh::kamera.z = 0;
+    glh::kontrol.bucket.loadCount = 1;
+    for (float frameSeconds : {0.01f, 0.016f, 0.033f, 0.05f}) {
+        Dragonfly chaser;
+        chaser.state = Dragonfly::Chase;
+        chaser.x = 1;
+        chaser.y = 0.5f;
+        chaser.z = 0;
+        chaser.noticeDistance = 3;
+        chaser.chaseFactor = 0.5f;
+        glh::wazka_tx.dragonflies = {chaser};
+        glh::reset.meanFrameSeconds = frameSeconds;
+        dragonflyTimerTick();
+        EXPECT_NEAR(1 - glh::wazka_tx.dragonflies[0].x, 2 * 0.05f * 0.5f, 1e-5f) << frameSeconds;
+    }
+    glh::wazka_tx.dragonflies.clear();
+    glh::kontrol.bucket.loadCount = 0;
+    medium.screen = screen;
 }
 
 TEST_F(CreaturesGl, AStageStartMakesItsButterfliesFromTheGeneratorAndReadsTheFilesItNames) {

@@ -235,4 +235,27 @@ TEST(ChildAutopilot, HerHandIsGentleAndFollowsHerEyesLate) {
     EXPECT_EQ(child.style(), AutopilotStyle::Child);
 }
 
+TEST(ChildAutopilot, HerHandFollowsHerEyesTheSameSecondsLateAtEveryFrameStep) {
+    // The spot jumps from her left to her right at 1 s; her pointer crosses the centre a
+    // reaction time later, to a frame, whatever the frame step.
+    const float reaction = handOf(AutopilotStyle::Child).reactionSeconds;
+    for (float step : {0.01f, 0.016f, 0.025f, 0.033f, 0.05f}) {
+        SCOPED_TRACE(step);
+        Autopilot child;
+        child.setStyle(AutopilotStyle::Child);
+        float crossedAt = -1;
+        for (int frame = 0; frame * step < 3 && crossedAt < 0; ++frame) {
+            const float seconds = static_cast<float>(frame) * step;
+            Scene scene;
+            scene.sprites = {{seconds < 1 ? -8.0f : 8.0f, 0.5f, NectarSprite::fullAmount, 0}};
+            AutopilotView view = scene.view();
+            view.seconds = seconds;
+            if (seconds >= 1 && child.decide(view).cursorX < 200) crossedAt = seconds;
+            if (seconds < 1) child.decide(view);
+        }
+        EXPECT_GE(crossedAt, 1 + reaction - step - 1e-4f);
+        EXPECT_LE(crossedAt, 1 + reaction + step + 1e-4f);
+    }
+}
+
 }  // namespace

@@ -19,4 +19,15 @@ TEST(RandomGenerator, TheGameGeneratorHasAlreadyThrownItsFirstValueAway) {
     EXPECT_EQ(game.cellIndex(), 10982 % 256);
 }
 
+TEST(RandomGenerator, AChosenStartThrowsItsFirstValueAwayAsTheFixedStartDoes) {
+    // --seed 1 is the fixed start, so a run without --seed and one with it are the same.
+    RandomGenerator game, fromSeedOne = RandomGenerator::startingFrom(1);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(fromSeedOne.next(), game.next());
+
+    RandomGenerator fromSeven(7), startedAtSeven = RandomGenerator::startingFrom(7);
+    fromSeven.next();
+    EXPECT_EQ(startedAtSeven.seed(), fromSeven.seed());
+    EXPECT_NE(RandomGenerator::startingFrom(2).next(), RandomGenerator().next());
+}
+
 }  // namespace
