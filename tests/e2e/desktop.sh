@@ -479,8 +479,9 @@ film_and_main_menu() {
     local started=$SECONDS
     sleep 2
     step film "during the film" || true
-    # The film lasts ten seconds; then the main menu stands still.
-    sleep $((started + 10 - SECONDS > 0 ? started + 10 - SECONDS : 0))
+    # The film lasts ten seconds; then the main menu stands still. Its last picture stands
+    # still too, for a moment, so a busy machine's late start is given three seconds more.
+    sleep $((started + 13 - SECONDS > 0 ? started + 13 - SECONDS : 0))
     still_picture menu
     if step main-menu "after the film"; then
         desktop_result film yes
