@@ -24,6 +24,8 @@ void DisplayRecord::queryMode() {
         width = mode.width;
         height = mode.height;
         bitsPerPixel = mode.bitsPerPixel;
+    } else if (width <= 0) {
+        std::fprintf(stderr, "oxa: the X server did not tell the screen's size\n");
     }
     if (platform::windowOpen()) {
         // The game's screen is its window: a window of its own, or the full-screen window as
@@ -115,8 +117,14 @@ void DisplayRecord::switchMode(const DisplayRecord& wanted) {
         const platform::ScreenArea window = platform::windowArea();
         w = window.width;
         h = window.height;
-    } else {
+    } else if (w > 0 && h > 0) {
         glutReshapeWindow(w, h);
+    } else {
+        // The screen's size could not be read: the window keeps the size it was made with
+        // (a window of no size is refused by the X server, which would end the game).
+        const platform::ScreenArea window = platform::windowArea();
+        w = window.width;
+        h = window.height;
     }
     menuPointer.x = static_cast<float>(w / 2);
     menuPointer.y = static_cast<float>(h / 2);

@@ -6,6 +6,9 @@
 #include "core/game_state.h"
 #include "menus/menu_action.h"
 
+// A click's `state` when the button goes down (GLUT's GLUT_DOWN); 1 when it is let go.
+inline constexpr int mouseButtonPressed = 0;
+
 struct ScreenHandlers {
     void (*draw)() = nullptr;
     // Screens 1 to 6 take the pointer in menu units as floats, 9 to 12 as whole numbers.

@@ -61,6 +61,9 @@ void connectMenus(const MenuFlow& menuFlow) {
     screenHandlers[ScreenSummary] = wholePointerScreen<glh::menu_pod>();
     screenHandlers[ScreenResults] = wholePointerScreen<glh::menu_wyn>();
     screenHandlers[ScreenResults].action = recordsAction;
+    screenHandlers[ScreenResults].click = [](int, int state, int, int) {
+        glh::menu_wyn.onMouseButton(state == mouseButtonPressed);
+    };
 }
 
 const MenuFlow& menuFlow() {

@@ -145,6 +145,12 @@ LetterBoard::Result LetterBoard::act(MenuAction action, std::string& name) {
     return {true, NameKey::ignored};
 }
 
+NameKey LetterBoard::click(int key, std::string& name) {
+    dropHighlight();
+    if (key < 0 || key >= static_cast<int>(keys_.size())) return NameKey::ignored;
+    return pressKey(keys_[static_cast<size_t>(key)], name);
+}
+
 NameKey LetterBoard::type(std::string& name, unsigned char c) {
     if (c == 13) {
         if (highlighted_ >= 0 && !litByPress_) return NameKey::ignored;
@@ -164,6 +170,15 @@ Box keyBox(const BoardKey& key) {
     const float x = left + pitch * static_cast<float>(key.column);
     const float y = top - pitch * static_cast<float>(key.row);
     return {x, x + pitch * static_cast<float>(key.width) - (pitch - keySize), y - keySize, y};
+}
+
+int keyAt(const std::vector<BoardKey>& keys, float mx, float my) {
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const Box b = keyBox(keys[k]);
+        if (mx >= b.left && mx <= b.right && my >= b.bottom && my <= b.top)
+            return static_cast<int>(k);
+    }
+    return -1;
 }
 
 float tableRight() {

@@ -73,6 +73,15 @@ class LetterBoard {
     // key is highlighted (then the Press that came, or comes, with it types that key);
     // the Enter of the very press that lit the board still finishes.
     NameKey type(std::string& name, unsigned char c);
+    // A mouse click on key `key`: types it, as the pad's A would, and takes the keys'
+    // highlight away (the mouse has taken over, so the keyboard's Enter finishes again).
+    NameKey click(int key, std::string& name);
+    // The mouse moved: the keys' highlight goes, and the next key or pad press starts again
+    // from the first key.
+    void dropHighlight() {
+        highlighted_ = -1;
+        litByPress_ = false;
+    }
 
   private:
     NameKey pressKey(const BoardKey& key, std::string& name);
@@ -95,6 +104,9 @@ struct Box {
 };
 // The key's box: its cells, less the gap between keys.
 Box keyBox(const BoardKey& key);
+// The key whose box holds the menu point (mx, my), -1 for none (the gaps between keys
+// too).
+int keyAt(const std::vector<BoardKey>& keys, float mx, float my);
 // The right edge of a table row's ink drawn small (18 characters and a score of up to six
 // digits).
 float tableRight();

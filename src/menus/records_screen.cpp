@@ -6,6 +6,7 @@
 #include "game/font_text.h"
 #include "game/game_font.h"
 #include "game/menu_language.h"
+#include "menus/menu_pointer.h"
 #include "menus/menus.h"
 #include "menus/records_rules.h"
 #include "menus/score_screens.h"
@@ -121,7 +122,8 @@ void RecordsScreen::drawBoard() {
         };
         for (size_t k = 0; k < keys.size(); ++k) {
             const Box b = keyBox(keys[k]);
-            const bool lit = static_cast<int>(k) == board_.highlighted();
+            const bool lit = static_cast<int>(k) == board_.highlighted() ||
+                             (static_cast<int>(k) == keyUnderPointer_ && !menuPointer.hidden);
             // A dark brown edge, as the letters' outline; the highlighted key orange, as
             // the caret, with a wider edge.
             const float edge = lit ? 0.35f : 0.18f;
@@ -181,6 +183,26 @@ void RecordsScreen::drawBoard() {
 
 void RecordsScreen::onHover(float mx, float my) {
     chime(buttons.hover(mx, my));
+    // The mouse moved (the keys' highlight hovers with the pointer hidden): it takes over.
+    if (!menuPointer.hidden) board_.dropHighlight();
+    // The board's keys are smaller than a menu unit's steps: the pointer's own position.
+    keyUnderPointer_ =
+        boardShown() ? letterBoardPlace::keyAt(board_.keys(), menuPointer.x, menuPointer.y) : -1;
+}
+
+void RecordsScreen::onMouseButton(bool pressed) {
+    const int row = opera.editedRow;
+    if (boardShown()) {
+        const int key = letterBoardPlace::keyAt(board_.keys(), menuPointer.x, menuPointer.y);
+        if (key >= 0) {
+            if (pressed &&
+                board_.click(key, tabwyn.names[static_cast<size_t>(row)]) == NameKey::finished)
+                finishName(row);
+            if (menuFlow().redraw) menuFlow().redraw();
+            return;
+        }
+    }
+    onClick();
 }
 
 void RecordsScreen::endNameEntry() {

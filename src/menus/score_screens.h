@@ -42,6 +42,9 @@ class RecordsScreen : public MenuScreen {
     void draw() override;
     void onHover(float mx, float my) override;
     void onClick() override;
+    // A mouse button pressed or let go: a press on a key of the letter board types it
+    // (once: the release is not a second key), anything else is the screen's click.
+    void onMouseButton(bool pressed);
     // An arrow key or pad action: the letter board's while a name is being entered.
     bool act(MenuAction action);
 
@@ -76,6 +79,7 @@ class RecordsScreen : public MenuScreen {
     void drawBoard();
     void finishName(int row);
     LetterBoard board_;
+    int keyUnderPointer_ = -1;  // the board's key the mouse points at, -1 for none
 };
 
 extern SummaryScreen menu_pod;

@@ -26,6 +26,7 @@
 #include "menus/menu_pointer.h"
 #include "menus/menu_screens.h"
 #include "menus/play_screens.h"
+#include "menus/records_rules.h"
 #include "menus/score_screens.h"
 #include "menus/settings_screen.h"
 #include "platform/clock.h"
@@ -608,6 +609,62 @@ TEST_F(Menus, TheLetterBoardTypesTheNameThroughTheScreensActionHandler) {
     EXPECT_EQ(tabwyn.names[1], "J\xc8x");
     for (MenuAction a : {Up, Down, Left, Right, Next, Press, Back})
         EXPECT_FALSE(handlers->action(a));  // no entry: the common highlight's
+    setGameLanguage(Language::english);
+    tabwyn = ProgressTable{};
+}
+
+// The letter board by mouse: a click (press and release) on a key types it once, the gaps
+// between keys and the table beside the board type nothing, Backspace and Done work, and
+// the mouse's move puts out the keys' highlight, so the keyboard's Enter finishes again.
+TEST_F(Menus, AClickOnTheLetterBoardTypesTheKeyOnce) {
+    loadedFlags.results = {true, true};
+    tabwyn = ProgressTable{};
+    setGameLanguage(Language::german);
+    opera.editedRow = 3;
+    showRecords();
+    const std::vector<BoardKey> keys = letterBoardKeys(Language::german);
+    auto clickKey = [&](auto isKey) {
+        for (const BoardKey& k : keys) {
+            if (!isKey(k)) continue;
+            const letterBoardPlace::Box b = letterBoardPlace::keyBox(k);
+            // Near the key's corner, not its middle: the key is hit wherever it is drawn.
+            pointAt(b.left + 0.3f, b.bottom + 0.3f);
+            click();
+            return;
+        }
+        FAIL() << "no such key";
+    };
+    auto letter = [](unsigned char c) { return [c](const BoardKey& k) { return k.windows1250 == c; }; };
+    clickKey(letter('B'));
+    clickKey(letter(0xdc));  // Ü
+    clickKey(letter('E'));
+    EXPECT_EQ(tabwyn.names[3], "B\xdc" "E");
+    clickKey([](const BoardKey& k) { return k.kind == BoardKey::backspace; });
+    EXPECT_EQ(tabwyn.names[3], "B\xdc");
+    const letterBoardPlace::Box first = letterBoardPlace::keyBox(keys[0]);
+    pointAt(first.right + 0.1f, first.top - 1);  // the gap between A and B
+    click();
+    pointAt(20, 30);  // the table
+    click();
+    EXPECT_EQ(tabwyn.names[3], "B\xdc");
+    EXPECT_EQ(opera.editedRow, 3);
+
+    const ScreenHandlers* handlers = currentScreenHandlers();
+    ASSERT_TRUE(handlers && handlers->action);
+    EXPECT_TRUE(handlers->action(MenuAction::Down));  // the keys light A
+    pointAt(20, 30);  // the mouse moves: the light goes, and Enter finishes the name
+    testing::internal::CaptureStderr();  // no progress file to write here
+    key(13);
+    EXPECT_EQ(opera.editedRow, -1);
+    EXPECT_EQ(tabwyn.names[3], "B\xdc");
+
+    opera.editedRow = 4;
+    showRecords();
+    clickKey(letter('O'));
+    clickKey([](const BoardKey& k) { return k.kind == BoardKey::done; });
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(opera.editedRow, -1);
+    EXPECT_EQ(tabwyn.names[4], "O");
     setGameLanguage(Language::english);
     tabwyn = ProgressTable{};
 }

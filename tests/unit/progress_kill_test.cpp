@@ -62,14 +62,18 @@ TEST(ProgressFileDeath, SurvivesSigkillAtAThousandRandomMoments) {
         const std::string before = readAll(file);
         if (before.empty()) std::ofstream(file, std::ios::binary) << firstBytes;
 
-        // The moment is counted from when the writer starts writing, not from the fork: a
-        // fork of a big test program on a busy machine can take longer than the moments.
+        // The moment is counted from when the writer has written once, not from the fork:
+        // a fork of a big test program on a busy machine can take longer than the moments,
+        // and so can the first write of a forked child, which copies every page it touches
+        // (many more under a sanitizer), before it gets to the temporary file.
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             ::close(ready[0]);
+            writeProgressFile(file, second);
+            writeProgressFile(file, first);
             const char started = 1;
             if (::write(ready[1], &started, 1) != 1) ::_exit(1);
             for (;;) {
