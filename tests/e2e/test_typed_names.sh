@@ -6,7 +6,7 @@
 # the summary is clicked on; the progress file keeps each name's Windows-1250 bytes, and the best scores
 # then draw the accents: ink above the capitals of Č and Ü, none above their neighbours.
 # The letter board shows under each entry, in the menus' language (its pictures are kept
-# in the test's output folder). Under Xorg: Xvfb keeps its keyboard map whatever setxkbmap
+# in the test's output folder), and a fifth name, "OK", is clicked on it with the mouse. Under Xorg: Xvfb keeps its keyboard map whatever setxkbmap
 # asks.
 source "$(dirname "$0")/lib.sh"
 start_xorg_dummy
@@ -50,14 +50,47 @@ enter_name es es shift+ntilde a n d dead_acute u
 enter_name cz cs Caps_Lock ccaron Caps_Lock a p e k
 enter_name pl pl ISO_Level3_Shift+shift+l u c j a
 
+# A name clicked on the board with the mouse, O then K (each click a press and a release:
+# one letter each), and Return. In menu units the board's top left key starts at 44, 55,
+# its keys 4.3 apart and 4 wide, eight a row: O is the 15th letter, K the 11th.
+setxkbmap us
+rm -f "$OUT/stage.dump"
+start_game --nosound --lang en --window-size ${W}x${H} --level 1 --fixed-step 1000 --dump "$OUT/stage.dump"
+wid=$(wait_window)
+for i in $(seq 1 1200); do
+    [[ -s "$OUT/stage.dump" ]] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended early: $(cat "$OUT/game.err")"
+    sleep 0.1
+done
+[[ -s "$OUT/stage.dump" ]] || fail "level 1's clock did not run out"
+sleep 1
+menu_at 70 8.4
+menu_click
+sleep 1
+menu_at 70.3 50.2 # O's top left
+import -window "$wid" "$OUT/board-mouse.png"
+# The key under the pointer lights orange, as the keys' highlight: its bottom right corner.
+read -r red green blue < <(convert "$OUT/board-mouse.png" -crop "$(menu_crop 73 73.5 46.9 47.4)" +repage \
+    -format '%[fx:int(mean.r*255)] %[fx:int(mean.g*255)] %[fx:int(mean.b*255)]\n' info:)
+((red > 200 && green > 110 && green < 190 && blue < 60)) ||
+    fail "the key under the pointer is not lit: $red,$green,$blue (see $OUT/board-mouse.png)"
+menu_click
+menu_at 54.6 48.7 # K
+menu_click
+xdotool key Return
+sleep 1
+kill -TERM "$GAME_PID"
+wait_game_exit 30
+[[ $GAME_STATUS -eq 0 ]] || fail "status $GAME_STATUS: $(cat "$OUT/game.err")"
+
 # Every game put its score (0) on top: the names from the last typed down, each after the
 # score's ten columns, in Windows-1250.
 progress=$(grep -l . "$DATA_DIR"/STA/eloper[123].mtt | xargs ls -t | head -1)
-names=$(sed -n '18,21p' "$progress" | tr -d '\r' | cut -c11- | od -An -tx1 | tr -s ' \n' ' ')
-expected=" a3 75 63 6a 61 0a c8 61 70 65 6b 0a 4e 61 6e 64 fa 0a 4a fc 72 67 65 6e 0a "
+names=$(sed -n '18,22p' "$progress" | tr -d '\r' | cut -c11- | od -An -tx1 | tr -s ' \n' ' ')
+expected=" 4f 4b 0a a3 75 63 6a 61 0a c8 61 70 65 6b 0a 4e 61 6e 64 fa 0a 4a fc 72 67 65 6e 0a "
 [[ "$names" == "$expected" ]] ||
-    fail "$progress keeps the names as:$names(expected Łucja Čapek Nandú Jürgen:$expected)"
-echo "ok: the progress file keeps Łucja Čapek Nandú Jürgen in Windows-1250"
+    fail "$progress keeps the names as:$names(expected OK Łucja Čapek Nandú Jürgen:$expected)"
+echo "ok: the progress file keeps OK (clicked) Łucja Čapek Nandú Jürgen in Windows-1250"
 
 # Dark ink (the letters' outline) in a menu rectangle of the last table.
 dark_pixels() {
@@ -88,4 +121,4 @@ for lang in de es cs pl; do
     awk -v g="$green" 'BEGIN { exit !(g > 0.2) }' ||
         fail "no letter board in the $lang name entry (see $OUT/board-$lang.png)"
 done
-echo "PASS: Jürgen, Ñandú (as Nandú), Čapek and Łucja typed, kept and drawn with their accents"
+echo "PASS: Jürgen, Ñandú (as Nandú), Čapek and Łucja typed, OK clicked on the board, kept and drawn with their accents"
