@@ -11,6 +11,7 @@
 #include "platform/data_paths.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/held_input.h"
 #include "core/screens.h"
 #include "platform/display_mode.h"
 #include "platform/full_screen.h"
@@ -106,6 +107,10 @@ void coverGameMonitor(int wantedWidth, int wantedHeight) {
 }  // namespace
 
 void DisplayRecord::switchMode(const DisplayRecord& wanted) {
+    holdInput();
+    struct Release {
+        ~Release() { releaseInput(); }
+    } release;
     int w = wanted.width;
     int h = wanted.height;
     if (!windowedMode) {

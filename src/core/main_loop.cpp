@@ -11,6 +11,7 @@
 #include "core/frame_time.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/held_input.h"
 #include "core/input_handlers.h"
 #include "core/level_start.h"
 #include "core/play_run.h"
@@ -115,6 +116,7 @@ void idle() {
         if (platform::quitSignal()) quitGame(0);
         if (platform::stopRequested()) stopGame();
         medium.frameCounter += 1;
+        deliverHeldInput();
         static bool wasFocused = false;  // a game that starts without the focus is not paused
         const bool focused = platform::pollWindowFocus();
         // A player who switches to another window, or minimizes the game, finds the level

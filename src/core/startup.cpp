@@ -9,6 +9,7 @@
 #include "core/display_record.h"
 #include "core/game_flow.h"
 #include "core/game_state.h"
+#include "core/held_input.h"
 #include "core/input_handlers.h"
 #include "core/interactors.h"
 #include "core/level_start.h"
@@ -68,24 +69,39 @@ void playStartupFilm(const Options& options) {
 void registerGameCallbacks() {
     glutIdleFunc(idle);
     glutDisplayFunc(display);
-    glutPassiveMotionFunc([](int x, int y) { guarded([=] { gamePassiveMotion(x, y); }); });
-    glutMouseFunc([](int b, int s, int x, int y) { guarded([=] { gameMouse(b, s, x, y); }); });
-    glutKeyboardFunc([](unsigned char k, int x, int y) {
-        noteSteeringLetter(k, true);
-        for (char c : platform::typedKeys().take(k))
-            guarded([=] { fanoutKeyboard(static_cast<unsigned char>(c), x, y); });
+    // Input waits while the display changes its mode (core/held_input.h).
+    glutPassiveMotionFunc([](int x, int y) {
+        deliverInput([=] { guarded([=] { gamePassiveMotion(x, y); }); });
     });
-    glutKeyboardUpFunc([](unsigned char k, int, int) { noteSteeringLetter(k, false); });
-    platform::setTypedLetterHandler([](unsigned char letter) { fanoutKeyboard(letter, 0, 0); });
+    glutMouseFunc([](int b, int s, int x, int y) {
+        deliverInput([=] { guarded([=] { gameMouse(b, s, x, y); }); });
+    });
+    glutKeyboardFunc([](unsigned char k, int x, int y) {
+        deliverInput([=] {
+            noteSteeringLetter(k, true);
+            for (char c : platform::typedKeys().take(k))
+                guarded([=] { fanoutKeyboard(static_cast<unsigned char>(c), x, y); });
+        });
+    });
+    glutKeyboardUpFunc([](unsigned char k, int, int) {
+        deliverInput([=] { noteSteeringLetter(k, false); });
+    });
+    platform::setTypedLetterHandler([](unsigned char letter) {
+        deliverInput([=] { fanoutKeyboard(letter, 0, 0); });
+    });
     // The arrow keys' held state is polled by the flight: X's auto-repeat must not let go of
     // a held key between two presses. Typed keys repeat (the records' name entry); only
     // where the server cannot tell repeats from presses is key repeat ignored altogether.
     glutIgnoreKeyRepeat(platform::steadyHeldKeys() ? 0 : 1);
     glutSpecialFunc([](int key, int x, int y) {
-        platform::noteSpecialKey(key, true);
-        guarded([=] { fanoutSpecial(key, x, y); });
+        deliverInput([=] {
+            platform::noteSpecialKey(key, true);
+            guarded([=] { fanoutSpecial(key, x, y); });
+        });
     });
-    glutSpecialUpFunc([](int key, int, int) { platform::noteSpecialKey(key, false); });
+    glutSpecialUpFunc([](int key, int, int) {
+        deliverInput([=] { platform::noteSpecialKey(key, false); });
+    });
     glutCloseFunc(windowClosed);
 }
 
