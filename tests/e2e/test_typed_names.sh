@@ -13,15 +13,12 @@ start_xorg_dummy
 copy_data
 W=800 H=600
 
-# enter_name LAYOUT LANG KEYS...: one game of level 1 to the name entry, KEYS and Return
-# typed on LAYOUT there, then the game stopped. Leaves $OUT/board-LANG.png (the entry) and
-# $OUT/table-LANG.png (the best scores after it).
-enter_name() {
-    local layout=$1 lang=$2
-    shift 2
-    setxkbmap "$layout" || fail "setxkbmap $layout failed"
+# to_name_entry LAYOUT LANG: one game of level 1 on the keyboard LAYOUT, in the menus'
+# language LANG, until its clock runs out and the summary leads on to the name entry.
+to_name_entry() {
+    setxkbmap "$1" || fail "setxkbmap $1 failed"
     rm -f "$OUT/stage.dump"
-    start_game --nosound --lang "$lang" --window-size ${W}x${H} --level 1 --fixed-step 1000 \
+    start_game --nosound --lang "$2" --window-size ${W}x${H} --level 1 --fixed-step 1000 \
         --dump "$OUT/stage.dump"
     wid=$(wait_window)
     local i
@@ -36,13 +33,25 @@ enter_name() {
     menu_at 70 8.4 # the summary's button, on to the best scores
     menu_click
     sleep 1
+}
+stop_game() {
+    kill -TERM "$GAME_PID"
+    wait_game_exit 30
+    [[ $GAME_STATUS -eq 0 ]] || fail "status $GAME_STATUS: $(cat "$OUT/game.err")"
+}
+
+# enter_name LAYOUT LANG KEYS...: KEYS and Return typed on LAYOUT in the name entry, then the
+# game stopped. Leaves $OUT/board-LANG.png (the entry) and $OUT/table-LANG.png (the best
+# scores after it).
+enter_name() {
+    local lang=$2
+    to_name_entry "$1" "$2"
+    shift 2
     import -window "$wid" "$OUT/board-$lang.png"
     xdotool key --delay 120 "$@" Return
     sleep 1
     import -window "$wid" "$OUT/table-$lang.png"
-    kill -TERM "$GAME_PID"
-    wait_game_exit 30
-    [[ $GAME_STATUS -eq 0 ]] || fail "status $GAME_STATUS: $(cat "$OUT/game.err")"
+    stop_game
 }
 
 enter_name de de shift+j udiaeresis r g e n
@@ -53,20 +62,7 @@ enter_name pl pl ISO_Level3_Shift+shift+l u c j a
 # A name clicked on the board with the mouse, O then K (each click a press and a release:
 # one letter each), and Return. In menu units the board's top left key starts at 44, 55,
 # its keys 4.3 apart and 4 wide, eight a row: O is the 15th letter, K the 11th.
-setxkbmap us
-rm -f "$OUT/stage.dump"
-start_game --nosound --lang en --window-size ${W}x${H} --level 1 --fixed-step 1000 --dump "$OUT/stage.dump"
-wid=$(wait_window)
-for i in $(seq 1 1200); do
-    [[ -s "$OUT/stage.dump" ]] && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended early: $(cat "$OUT/game.err")"
-    sleep 0.1
-done
-[[ -s "$OUT/stage.dump" ]] || fail "level 1's clock did not run out"
-sleep 1
-menu_at 70 8.4
-menu_click
-sleep 1
+to_name_entry us en
 menu_at 70.3 50.2 # O's top left
 import -window "$wid" "$OUT/board-mouse.png"
 # The key under the pointer lights orange, as the keys' highlight: its bottom right corner.
@@ -79,9 +75,7 @@ menu_at 54.6 48.7 # K
 menu_click
 xdotool key Return
 sleep 1
-kill -TERM "$GAME_PID"
-wait_game_exit 30
-[[ $GAME_STATUS -eq 0 ]] || fail "status $GAME_STATUS: $(cat "$OUT/game.err")"
+stop_game
 
 # Every game put its score (0) on top: the names from the last typed down, each after the
 # score's ten columns, in Windows-1250.
